@@ -1,0 +1,22 @@
+# add_subdirectory() for every immediate sub-folder of DIR that holds a CMakeLists.txt,
+# in name order, so that a new module needs no edit of its parent.
+function(nivora_add_subdirectories dir)
+  file(GLOB children RELATIVE ${dir} ${dir}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${dir}/${child} AND EXISTS ${dir}/${child}/CMakeLists.txt)
+      add_subdirectory(${dir}/${child})
+    endif()
+  endforeach()
+endfunction()
+
+# nivora_test(NAME name SOURCES ... LIBS ...): one GoogleTest executable, registered with CTest.
+function(nivora_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} nivora_test_support GTest::gtest_main GTest::gmock nivora_warnings)
+  target_compile_definitions(${T_NAME} PRIVATE NIVORA_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
+                                               NIVORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;QT_QPA_PLATFORM=offscreen")
+endfunction()

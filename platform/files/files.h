@@ -1,0 +1,86 @@
+// platform/files: the file system as the cabinet's files expect it.
+//
+// Stands in for the Windows file calls (CreateFile, FindFirstFile patterns, GetFileAttributes,
+// file times, the current folder). Paths in settings and lists are Windows-form text and stay text;
+// only this module turns them into native paths:
+//   - both '\' and '/' separate components, doubled separators fold into one;
+//   - a drive letter ("C:\...") maps to a native folder (default "/", see SetDriveFolder);
+//   - a relative path is relative to the process's current folder (the program folder at run time);
+//   - each component is matched exactly first, then without regard to ASCII case through a cached
+//     listing of its folder (the cache is checked against the folder's change time and dropped for
+//     folders this module writes into).
+// "Exists" means a regular file unless a folder is asked for. Listings come back in the order NTFS
+// gives: ordinal compare of the ASCII-upper-cased names. Bytes are kept as bytes (Windows-1252).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nivora::files {
+
+enum class EntryKind { File, Folder, Any };
+
+// Maps drive LETTER (any case) to a native folder. Without a mapping every drive is "/".
+// The environment variable NIVORA_DRIVE_<LETTER> (e.g. NIVORA_DRIVE_C=/srv/cabinet) sets a mapping
+// at first use.
+void SetDriveFolder(char letter, const std::filesystem::path& folder);
+
+// The native path of an existing entry of KIND named by WINDOWS_PATH, components matched as above;
+// nullopt when there is none.
+std::optional<std::filesystem::path> Resolve(std::string_view windows_path, EntryKind kind = EntryKind::Any);
+
+// The native path where WINDOWS_PATH lives or would be created: the longest existing prefix is
+// resolved as Resolve does, the remaining components are kept as written. Never fails.
+std::filesystem::path ToNative(std::string_view windows_path);
+
+// A regular file (not a folder) exists at the path.
+bool FileExists(std::string_view windows_path);
+// A folder exists at the path.
+bool FolderExists(std::string_view windows_path);
+
+// The whole file as bytes; nullopt when it is not an existing regular file or cannot be read.
+std::optional<std::string> ReadWholeFile(std::string_view windows_path);
+
+// Splits BYTES into lines. A line ends at CR LF, LF or a lone CR; the end characters are not part of
+// the line. A last line without an end is kept; a final line end does not add an empty line; an empty
+// input gives no line.
+std::vector<std::string> SplitLines(std::string_view bytes);
+
+// Reads the file and splits it as SplitLines does; nullopt when ReadWholeFile fails.
+std::optional<std::vector<std::string>> ReadLines(std::string_view windows_path);
+
+// Writes BYTES to the path as a whole: into a temporary file in the same folder, flushed, then renamed
+// over the old file. On any failure the old file is left as it was, the temporary file is removed and
+// the result is false.
+bool WriteFileAtomic(std::string_view windows_path, std::string_view bytes);
+
+// Names (not paths) of the entries of FOLDER matching the wildcard PATTERN ('*' any run, '?' one
+// character, compared without regard to ASCII case; "*.*" and "*" match every name), in NTFS order.
+// KIND filters files or folders; "." and ".." are never listed. An unreadable or missing folder gives
+// an empty list.
+std::vector<std::string> ListFolder(std::string_view windows_folder, std::string_view pattern,
+                                    EntryKind kind = EntryKind::File);
+
+// Matches NAME against a wildcard PATTERN as ListFolder does.
+bool WildcardMatch(std::string_view pattern, std::string_view name);
+
+// NTFS order: true when A sorts before B (ordinal compare of the ASCII-upper-cased names).
+bool NtfsLess(std::string_view a, std::string_view b);
+
+// Last write time of a file or folder in Windows FILETIME units (100 ns since 1601-01-01);
+// nullopt when the entry does not exist.
+std::optional<std::uint64_t> LastWriteTime(std::string_view windows_path);
+
+// ASCII-only case folding of a byte string (bytes above 0x7F are left alone).
+std::string ToUpperAscii(std::string_view text);
+std::string ToLowerAscii(std::string_view text);
+bool EqualsNoCase(std::string_view a, std::string_view b);
+
+// Drops every cached folder listing (tests that change a tree behind the module's back call it).
+void ClearListingCache();
+
+}  // namespace nivora::files

@@ -1,0 +1,58 @@
+// platform/system: the small system services the programs use.
+//
+// Stands in for GetTickCount, OutputDebugString, MessageBox and GetModuleFileName.
+//   - Ticks are 32-bit milliseconds from a monotonic clock; they wrap after 49.7 days, so every
+//     "has the delay passed" test is an unsigned difference (see TicksSince).
+//   - Trace lines are silent unless NIVORA_TRACE is "stderr" or a file path (or SetTraceTarget
+//     sends them somewhere).
+//   - Message boxes are real ones where a display exists; headless (no DISPLAY / WAYLAND_DISPLAY, or
+//     SDL's offscreen or dummy driver) they print to standard error and take their default answer.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace nivora::sys {
+
+// Milliseconds since an arbitrary start, wrapping at 2^32.
+std::uint32_t TickCount();
+// Milliseconds from THEN to NOW across the wrap.
+constexpr std::uint32_t TicksSince(std::uint32_t now, std::uint32_t then) { return now - then; }
+// Replaces the clock (tests); an empty function restores the real clock.
+void SetTickSource(std::function<std::uint32_t()> source);
+
+// Sends TEXT to the trace sink as it is (no line end added).
+void Trace(std::string_view text);
+// "" silences the sink, "stderr" writes to standard error, anything else is a file appended to.
+void SetTraceTarget(const std::string& target);
+// Replaces the sink (tests); an empty function restores the configured target.
+void SetTraceHook(std::function<void(std::string_view)> hook);
+
+enum class MessageButtons { Ok, OkCancel, YesNo };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+enum class MessageIcon { Information, Warning, Error };
+
+// Shows a message box and returns the answer; headless it prints "CAPTION: TEXT" to standard error
+// and returns DEFAULT_ANSWER. TEXT is Windows-1252 bytes.
+MessageAnswer ShowMessage(std::string_view text, std::string_view caption,
+                          MessageButtons buttons = MessageButtons::Ok,
+                          MessageAnswer default_answer = MessageAnswer::Ok,
+                          MessageIcon icon = MessageIcon::Information);
+// Replaces the message box (tests answer it); an empty function restores the real one.
+using MessageHook = std::function<MessageAnswer(std::string_view text, std::string_view caption,
+                                                MessageButtons buttons, MessageAnswer default_answer)>;
+void SetMessageHook(MessageHook hook);
+
+// True when no display can be used (see above).
+bool IsHeadless();
+
+// Folder of the running program file (from /proc/self/exe).
+std::filesystem::path ProgramFolder();
+
+// Windows-1252 bytes to UTF-8.
+std::string Cp1252ToUtf8(std::string_view bytes);
+
+}  // namespace nivora::sys

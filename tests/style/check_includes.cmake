@@ -1,0 +1,13 @@
+# Fails when a front-end source includes a back-end library header directly.
+file(GLOB_RECURSE sources ${ROOT}/frontend/*.h ${ROOT}/frontend/*.cpp)
+set(bad "")
+foreach(f IN LISTS sources)
+  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL|SDL2/|libav|libsw|QtWidgets|hidapi|libevdev|fontconfig|X11/)")
+  if(lines)
+    list(APPEND bad "${f}: ${lines}")
+  endif()
+endforeach()
+if(bad)
+  list(JOIN bad "\n" text)
+  message(FATAL_ERROR "back-end headers included from frontend/:\n${text}")
+endif()
