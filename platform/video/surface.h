@@ -2,10 +2,16 @@
 //
 // Stands in for DirectDraw's system-memory surfaces. A pixel is R in bits 15-11, G in 10-5, B in 4-0.
 // Rectangles are Windows-style: right and bottom are exclusive.
+//
+// A surface may carry one clip rectangle (what a clipper attached to a DirectDraw surface gave);
+// the drawing operations (blit.h) clip every write to it. A surface is never "lost" on Linux; the
+// lost flag exists so that tests can drive the callers' recovery paths.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace nivora::video {
@@ -39,6 +45,16 @@ struct Rect {
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
+// The common part of two rectangles; an empty rectangle (possibly with right < left) when none.
+constexpr Rect Intersect(const Rect& a, const Rect& b) {
+    return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom)};
+}
+constexpr Rect Offset(const Rect& r, int dx, int dy) {
+    return Rect{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
+constexpr Rect MakeRect(int x, int y, int width, int height) { return Rect{x, y, x + width, y + height}; }
+
 // An owning RGB565 picture. Pixels are stored row after row, `Pitch()` pixels a row.
 class Surface {
 public:
@@ -65,11 +81,70 @@ public:
     std::uint16_t At(int x, int y) const { return Row(y)[x]; }
     std::uint16_t* Data() { return pixels_.data(); }
     const std::uint16_t* Data() const { return pixels_.data(); }
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+
+    // The clip rectangle that drawing into this surface keeps to: the surface's bounds, narrowed by
+    // the rectangle given to SetClipRect. nullopt removes the narrowing.
+    void SetClipRect(std::optional<Rect> clip) { clip_ = clip; }
+    Rect ClipRect() const { return clip_ ? Intersect(*clip_, Bounds()) : Bounds(); }
+    bool HasClipRect() const { return clip_.has_value(); }
+
+    // Lost surfaces: never set by the platform itself. MarkLostForTesting sets the flag; Restore
+    // clears it and keeps the pixels; the result is true.
+    bool IsLost() const { return lost_; }
+    bool Restore() {
+        lost_ = false;
+        return true;
+    }
+    void MarkLostForTesting() { lost_ = true; }
 
 private:
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint16_t> pixels_;
+    std::optional<Rect> clip_;
+    bool lost_ = false;
+};
+
+// Non-owning views of a surface (or of any RGB565 buffer): PITCH pixels a row, CLIP the rectangle
+// that writes keep to (the whole view unless the surface has a clip rectangle). A view never
+// outlives the pixels it points at.
+struct SurfaceView {
+    std::uint16_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int pitch = 0;
+    Rect clip{};
+
+    SurfaceView() = default;
+    SurfaceView(std::uint16_t* data, int w, int h, int row_pitch)
+        : pixels(data), width(w), height(h), pitch(row_pitch), clip{0, 0, w, h} {}
+    SurfaceView(Surface& surface)  // NOLINT: a surface is usable wherever a view is asked for
+        : pixels(surface.Data()), width(surface.Width()), height(surface.Height()), pitch(surface.Pitch()),
+          clip(surface.ClipRect()) {}
+
+    Rect Bounds() const { return Rect{0, 0, width, height}; }
+    bool Empty() const { return pixels == nullptr || width <= 0 || height <= 0; }
+    std::uint16_t* Row(int y) const { return pixels + static_cast<std::ptrdiff_t>(y) * pitch; }
+};
+
+struct ConstSurfaceView {
+    const std::uint16_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int pitch = 0;
+
+    ConstSurfaceView() = default;
+    ConstSurfaceView(const std::uint16_t* data, int w, int h, int row_pitch)
+        : pixels(data), width(w), height(h), pitch(row_pitch) {}
+    ConstSurfaceView(const Surface& surface)  // NOLINT
+        : pixels(surface.Data()), width(surface.Width()), height(surface.Height()), pitch(surface.Pitch()) {}
+    ConstSurfaceView(const SurfaceView& view)  // NOLINT
+        : pixels(view.pixels), width(view.width), height(view.height), pitch(view.pitch) {}
+
+    Rect Bounds() const { return Rect{0, 0, width, height}; }
+    bool Empty() const { return pixels == nullptr || width <= 0 || height <= 0; }
+    const std::uint16_t* Row(int y) const { return pixels + static_cast<std::ptrdiff_t>(y) * pitch; }
 };
 
 }  // namespace nivora::video

@@ -1,0 +1,170 @@
+#include "platform/video/blit.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace nivora::video {
+namespace {
+
+bool Inside(const Rect& r, const Rect& bounds) {
+    return !r.Empty() && r.left >= bounds.left && r.top >= bounds.top && r.right <= bounds.right &&
+           r.bottom <= bounds.bottom;
+}
+
+Rect WritableArea(const SurfaceView& dst) { return Intersect(dst.clip, dst.Bounds()); }
+
+std::uintptr_t Address(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
+
+// True when the pixel ranges of the two views overlap in memory.
+bool SharesPixels(const SurfaceView& dst, const ConstSurfaceView& src) {
+    const auto extent = [](const std::uint16_t* p, int width, int height, int pitch) {
+        const std::uintptr_t begin = Address(p);
+        const std::uintptr_t end =
+            begin + (static_cast<std::uintptr_t>(height - 1) * static_cast<std::uintptr_t>(pitch) +
+                     static_cast<std::uintptr_t>(width)) *
+                        sizeof(std::uint16_t);
+        return std::pair{begin, end};
+    };
+    const auto [db, de] = extent(dst.pixels, dst.width, dst.height, dst.pitch);
+    const auto [sb, se] = extent(src.pixels, src.width, src.height, src.pitch);
+    return db < se && sb < de;
+}
+
+// Source offset (0 to source_size - 1) sampled by destination offset I of DEST_SIZE.
+int Sample(int i, int source_size, int dest_size) {
+    const auto s = (2 * static_cast<std::int64_t>(i) + 1) * source_size / (2 * static_cast<std::int64_t>(dest_size));
+    return static_cast<int>(s);
+}
+
+std::size_t Count(int n) { return static_cast<std::size_t>(n); }
+
+}  // namespace
+
+void FillRect(SurfaceView dst, const Rect& rect, std::uint16_t value) {
+    if (dst.Empty()) return;
+    const Rect area = Intersect(rect, WritableArea(dst));
+    if (area.Empty()) return;
+    for (int y = area.top; y < area.bottom; ++y) {
+        std::fill_n(dst.Row(y) + area.left, Count(area.Width()), value);
+    }
+}
+
+void Fill(SurfaceView dst, std::uint16_t value) { FillRect(dst, dst.Bounds(), value); }
+
+BlitResult Blit(SurfaceView dst, const Rect& dst_rect, ConstSurfaceView src, const Rect& src_rect, const BlitFx& fx) {
+    if (dst.Empty() || src.Empty() || dst_rect.Empty() || !Inside(src_rect, src.Bounds())) {
+        return BlitResult::InvalidRect;
+    }
+    const Rect area = Intersect(dst_rect, WritableArea(dst));
+    if (area.Empty()) return BlitResult::Ok;
+
+    const int sw = src_rect.Width();
+    const int sh = src_rect.Height();
+    const int dw = dst_rect.Width();
+    const int dh = dst_rect.Height();
+
+    // An overlapping copy reads from a snapshot of its source rectangle.
+    std::vector<std::uint16_t> snapshot;
+    Rect from = src_rect;
+    if (SharesPixels(dst, src)) {
+        snapshot.resize(Count(sw) * Count(sh));
+        for (int y = 0; y < sh; ++y) {
+            std::memcpy(snapshot.data() + Count(y) * Count(sw), src.Row(src_rect.top + y) + src_rect.left,
+                        Count(sw) * sizeof(std::uint16_t));
+        }
+        src = ConstSurfaceView(snapshot.data(), sw, sh, sw);
+        from = Rect{0, 0, sw, sh};
+    }
+
+    const bool mirror_x = HasLeftRight(fx.mirror);
+    const bool mirror_y = HasUpDown(fx.mirror);
+    const int columns = area.Width();
+    // Straight column run: every destination column reads the next source column.
+    const bool straight = sw == dw && !mirror_x;
+
+    thread_local std::vector<int> column_map;
+    if (!straight) {
+        column_map.resize(Count(columns));
+        for (int c = 0; c < columns; ++c) {
+            int sx = Sample(area.left - dst_rect.left + c, sw, dw);
+            if (mirror_x) sx = sw - 1 - sx;
+            column_map[Count(c)] = from.left + sx;
+        }
+    }
+    const int straight_start = from.left + (area.left - dst_rect.left);
+
+    const bool keyed = fx.use_key && fx.key.low <= fx.key.high;
+    const std::uint16_t low = fx.key.low;
+    const auto span = static_cast<std::uint16_t>(fx.key.high - fx.key.low);
+
+    for (int y = area.top; y < area.bottom; ++y) {
+        int sy = Sample(y - dst_rect.top, sh, dh);
+        if (mirror_y) sy = sh - 1 - sy;
+        const std::uint16_t* srow = src.Row(from.top + sy);
+        std::uint16_t* drow = dst.Row(y) + area.left;
+        if (straight) {
+            const std::uint16_t* s = srow + straight_start;
+            if (!keyed) {
+                std::memcpy(drow, s, Count(columns) * sizeof(std::uint16_t));
+            } else {
+                for (int c = 0; c < columns; ++c) {
+                    const std::uint16_t v = s[c];
+                    if (static_cast<std::uint16_t>(v - low) > span) drow[c] = v;
+                }
+            }
+        } else {
+            const int* map = column_map.data();
+            if (!keyed) {
+                for (int c = 0; c < columns; ++c) drow[c] = srow[map[c]];
+            } else {
+                for (int c = 0; c < columns; ++c) {
+                    const std::uint16_t v = srow[map[c]];
+                    if (static_cast<std::uint16_t>(v - low) > span) drow[c] = v;
+                }
+            }
+        }
+    }
+    return BlitResult::Ok;
+}
+
+BlitResult BlitAt(SurfaceView dst, int x, int y, ConstSurfaceView src, const Rect& src_rect, const BlitFx& fx) {
+    return Blit(dst, MakeRect(x, y, src_rect.Width(), src_rect.Height()), src, src_rect, fx);
+}
+
+BlitResult TurnQuarter(SurfaceView dst, ConstSurfaceView src, QuarterTurn turn) {
+    if (dst.Empty() || src.Empty() || dst.width != src.height || dst.height != src.width || SharesPixels(dst, src)) {
+        return BlitResult::InvalidRect;
+    }
+    const Rect area = WritableArea(dst);
+    if (area.Empty()) return BlitResult::Ok;
+    const int w = src.width;
+    const int h = src.height;
+    constexpr int kTile = 32;
+    // Destination (X, Y) reads source (Y, h - 1 - X) when turning clockwise and (w - 1 - Y, X)
+    // counter-clockwise. Tiles keep the strided reads in cache.
+    for (int ty = area.top; ty < area.bottom; ty += kTile) {
+        const int y_end = std::min(ty + kTile, area.bottom);
+        for (int tx = area.left; tx < area.right; tx += kTile) {
+            const int x_end = std::min(tx + kTile, area.right);
+            for (int Y = ty; Y < y_end; ++Y) {
+                std::uint16_t* drow = dst.Row(Y);
+                if (turn == QuarterTurn::Clockwise) {
+                    const std::uint16_t* column = src.pixels + Y;
+                    for (int X = tx; X < x_end; ++X) {
+                        drow[X] = column[static_cast<std::ptrdiff_t>(h - 1 - X) * src.pitch];
+                    }
+                } else {
+                    const std::uint16_t* column = src.pixels + (w - 1 - Y);
+                    for (int X = tx; X < x_end; ++X) {
+                        drow[X] = column[static_cast<std::ptrdiff_t>(X) * src.pitch];
+                    }
+                }
+            }
+        }
+    }
+    return BlitResult::Ok;
+}
+
+}  // namespace nivora::video

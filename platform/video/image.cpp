@@ -1,0 +1,159 @@
+#include "platform/video/image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+#include "platform/files/files.h"
+
+namespace nivora::video {
+namespace {
+
+void SetError(std::string* error, std::string text) {
+    if (error != nullptr) *error = std::move(text);
+}
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SdlSurface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+void InitDecoders() {
+    static std::once_flag once;
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+void PutLe16(std::string& out, std::uint32_t v) {
+    out.push_back(static_cast<char>(v & 0xFF));
+    out.push_back(static_cast<char>((v >> 8) & 0xFF));
+}
+void PutLe32(std::string& out, std::uint32_t v) {
+    PutLe16(out, v & 0xFFFF);
+    PutLe16(out, v >> 16);
+}
+
+}  // namespace
+
+std::optional<Surface> DecodePicture(std::string_view bytes, std::string* error) {
+    if (bytes.empty()) {
+        SetError(error, "empty picture file");
+        return std::nullopt;
+    }
+    if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
+        SetError(error, "picture file too large");
+        return std::nullopt;
+    }
+    InitDecoders();
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (rw == nullptr) {
+        SetError(error, SDL_GetError());
+        return std::nullopt;
+    }
+    SdlSurface decoded(IMG_Load_RW(rw, 1));
+    if (!decoded) {
+        SetError(error, std::string("cannot decode picture: ") + IMG_GetError());
+        return std::nullopt;
+    }
+    if (decoded->w <= 0 || decoded->h <= 0 || decoded->w > kMaxPictureSide || decoded->h > kMaxPictureSide) {
+        SetError(error, "picture size out of range: " + std::to_string(decoded->w) + " x " + std::to_string(decoded->h));
+        return std::nullopt;
+    }
+    SdlSurface argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb) {
+        SetError(error, std::string("cannot convert picture: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    Surface out(argb->w, argb->h);
+    if (SDL_MUSTLOCK(argb.get())) SDL_LockSurface(argb.get());
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * argb->pitch);
+        std::uint16_t* dst = out.Row(y);
+        for (int x = 0; x < argb->w; ++x) {
+            const std::uint32_t p = row[x];
+            std::uint32_t a = p >> 24;
+            std::uint32_t r = (p >> 16) & 0xFF;
+            std::uint32_t g = (p >> 8) & 0xFF;
+            std::uint32_t b = p & 0xFF;
+            if (a != 0xFF) {
+                r = r * a / 255;
+                g = g * a / 255;
+                b = b * a / 255;
+            }
+            dst[x] = Rgb565::FromRgb(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                                     static_cast<std::uint8_t>(b))
+                         .value;
+        }
+    }
+    if (SDL_MUSTLOCK(argb.get())) SDL_UnlockSurface(argb.get());
+    return out;
+}
+
+std::optional<Surface> LoadPicture(std::string_view windows_path, std::string* error) {
+    const std::optional<std::string> bytes = files::ReadWholeFile(windows_path);
+    if (!bytes) {
+        SetError(error, "cannot read picture file: " + std::string(windows_path));
+        return std::nullopt;
+    }
+    return DecodePicture(*bytes, error);
+}
+
+std::string EncodeBmp(ConstSurfaceView picture, BmpDepth depth) {
+    if (picture.Empty()) return {};
+    const bool wide = depth == BmpDepth::Bits24;
+    const std::uint32_t width = static_cast<std::uint32_t>(picture.width);
+    const std::uint32_t height = static_cast<std::uint32_t>(picture.height);
+    const std::uint32_t row_bytes = ((width * (wide ? 3U : 2U)) + 3U) & ~3U;
+    const std::uint32_t header_bytes = 14U + 40U + (wide ? 0U : 12U);
+    const std::uint32_t image_bytes = row_bytes * height;
+
+    std::string out;
+    out.reserve(header_bytes + image_bytes);
+    out += "BM";
+    PutLe32(out, header_bytes + image_bytes);
+    PutLe32(out, 0);
+    PutLe32(out, header_bytes);
+    PutLe32(out, 40);                 // BITMAPINFOHEADER
+    PutLe32(out, width);
+    PutLe32(out, height);             // positive: bottom-up rows
+    PutLe16(out, 1);                  // planes
+    PutLe16(out, wide ? 24U : 16U);   // bits a pixel
+    PutLe32(out, wide ? 0U : 3U);     // BI_RGB or BI_BITFIELDS
+    PutLe32(out, image_bytes);
+    PutLe32(out, 2835);               // 72 dpi
+    PutLe32(out, 2835);
+    PutLe32(out, 0);
+    PutLe32(out, 0);
+    if (!wide) {
+        PutLe32(out, 0xF800);
+        PutLe32(out, 0x07E0);
+        PutLe32(out, 0x001F);
+    }
+    for (int y = picture.height - 1; y >= 0; --y) {
+        const std::uint16_t* row = picture.Row(y);
+        const std::size_t start = out.size();
+        for (int x = 0; x < picture.width; ++x) {
+            const Rgb565 p{row[x]};
+            if (wide) {
+                const unsigned r = p.Red5(), g = p.Green6(), b = p.Blue5();
+                out.push_back(static_cast<char>((b << 3) | (b >> 2)));
+                out.push_back(static_cast<char>((g << 2) | (g >> 4)));
+                out.push_back(static_cast<char>((r << 3) | (r >> 2)));
+            } else {
+                PutLe16(out, p.value);
+            }
+        }
+        out.append(row_bytes - (out.size() - start), '\0');
+    }
+    return out;
+}
+
+bool SaveBmp(std::string_view windows_path, ConstSurfaceView picture, BmpDepth depth) {
+    if (picture.Empty()) return false;
+    return files::WriteFileAtomic(windows_path, EncodeBmp(picture, depth));
+}
+
+}  // namespace nivora::video
