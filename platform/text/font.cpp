@@ -1,0 +1,67 @@
+#include "platform/text/font.h"
+
+#include <list>
+#include <mutex>
+
+#include "platform/text/private/font_data.h"
+
+namespace nivora::text {
+namespace {
+
+struct Cache {
+    std::mutex mutex;
+    // Most recently used first.
+    std::list<std::pair<FontSpec, std::shared_ptr<const detail::FontData>>> entries;
+};
+
+Cache& TheCache() {
+    static Cache cache;
+    return cache;
+}
+
+FontSpec Key(FontSpec spec) {
+    for (char& c : spec.face) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return spec;
+}
+
+const FontSpec kNoSpec{};
+
+}  // namespace
+
+Font Font::Create(const FontSpec& spec) {
+    Cache& cache = TheCache();
+    const FontSpec key = Key(spec);
+    std::lock_guard lock(cache.mutex);
+    for (auto it = cache.entries.begin(); it != cache.entries.end(); ++it) {
+        if (it->first == key) {
+            cache.entries.splice(cache.entries.begin(), cache.entries, it);
+            return Font(it->second);
+        }
+    }
+    std::shared_ptr<const detail::FontData> data = detail::OpenFont(spec);
+    if (data == nullptr) return Font();
+    cache.entries.emplace_front(key, data);
+    while (cache.entries.size() > kFontCacheCapacity) cache.entries.pop_back();
+    return Font(std::move(data));
+}
+
+const FontSpec& Font::Spec() const { return data_ ? data_->spec : kNoSpec; }
+FontMetrics Font::Metrics() const { return data_ ? data_->metrics : FontMetrics{}; }
+std::string Font::Family() const { return data_ ? data_->family : std::string(); }
+std::string Font::FilePath() const { return data_ ? data_->path : std::string(); }
+
+std::size_t CachedFontCount() {
+    Cache& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    return cache.entries.size();
+}
+
+void ClearFontCache() {
+    Cache& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    cache.entries.clear();
+}
+
+}  // namespace nivora::text
