@@ -1,10 +1,12 @@
 # add_subdirectory() for every immediate sub-folder of DIR that holds a CMakeLists.txt,
-# in name order, so that a new module needs no edit of its parent.
+# in name order, so that a new module needs no edit of its parent. Folders named in the cache list
+# NIVORA_SKIP_MODULES are left out (handy while a module is half-written).
+set(NIVORA_SKIP_MODULES "" CACHE STRING "Module folders to leave out of the build")
 function(nivora_add_subdirectories dir)
   file(GLOB children RELATIVE ${dir} ${dir}/*)
   list(SORT children)
   foreach(child IN LISTS children)
-    if(IS_DIRECTORY ${dir}/${child} AND EXISTS ${dir}/${child}/CMakeLists.txt)
+    if(IS_DIRECTORY ${dir}/${child} AND EXISTS ${dir}/${child}/CMakeLists.txt AND NOT child IN_LIST NIVORA_SKIP_MODULES)
       add_subdirectory(${dir}/${child})
     endif()
   endforeach()

@@ -1,0 +1,112 @@
+#include "frontend/core/key_value_table.h"
+
+#include "frontend/core/config_line.h"
+#include "platform/files/files.h"
+
+namespace {
+
+bool IsTrimSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsTrimSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsTrimSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::string UpperTrimmed(std::string_view text) { return nivora::files::ToUpperAscii(Trim(text)); }
+
+}  // namespace
+
+void CKeyValueTable::Clear() {
+    m_aKeys.clear();
+    m_aValues.clear();
+    m_Index.clear();
+    m_nCount = 0;
+}
+
+void CKeyValueTable::Append(std::string key, std::string value) {
+    m_Index.emplace(key, m_nCount);  // keeps the first pair of a key
+    m_aKeys.push_back(std::move(key));
+    m_aValues.push_back(std::move(value));
+    ++m_nCount;
+}
+
+int CKeyValueTable::Add(const std::string& key, const std::string& value) {
+    Append(key, value);
+    return 1;
+}
+
+void CKeyValueTable::SetAt(int index, const std::string& key, const std::string& value) {
+    if (index < 0 || index >= m_nCount) return;
+    m_aKeys[static_cast<std::size_t>(index)] = key;
+    m_aValues[static_cast<std::size_t>(index)] = value;
+    RebuildIndex();
+}
+
+void CKeyValueTable::RebuildIndex() {
+    m_Index.clear();
+    for (int i = 0; i < m_nCount; ++i) m_Index.emplace(m_aKeys[static_cast<std::size_t>(i)], i);
+}
+
+std::string CKeyValueTable::Lookup(std::string_view key) const {
+    const auto it = m_Index.find(nivora::files::ToUpperAscii(key));
+    if (it == m_Index.end()) return "NOT_FOUND";
+    return m_aValues[static_cast<std::size_t>(it->second)];
+}
+
+void CKeyValueTable::ParseQuoted(std::string_view text) {
+    Clear();
+    const auto lines = nivora::files::SplitLines(text);
+    int lines_read = 0;
+    for (const auto& line : lines) {
+        if (lines_read == 3 && line.find('"') == std::string::npos) {
+            ParseUnquoted(text);
+            return;
+        }
+        ++lines_read;
+        if (IsConfigComment(line)) continue;
+        const auto q = line.find('"');
+        if (q == std::string::npos) {
+            Append(UpperTrimmed(line), line);
+            continue;
+        }
+        const auto end = line.find('"', q + 1);
+        std::string value = end == std::string::npos ? line.substr(q + 1) : line.substr(q + 1, end - q - 1);
+        Append(UpperTrimmed(std::string_view(line).substr(0, q)), std::move(value));
+    }
+}
+
+void CKeyValueTable::ParseUnquoted(std::string_view text) {
+    Clear();
+    for (const auto& line : nivora::files::SplitLines(text)) {
+        if (IsConfigComment(line)) continue;
+        const auto b = line.find(' ');
+        if (b == std::string::npos) {
+            Append(UpperTrimmed(line), std::string(Trim(line)));
+            continue;
+        }
+        const std::string_view view(line);
+        Append(UpperTrimmed(view.substr(0, b)), std::string(Trim(view.substr(b + 1))));
+    }
+}
+
+bool CKeyValueTable::LoadFromFile(const std::string& file_name) {
+    m_strFileName = file_name;
+    return ReadQuoted();
+}
+
+bool CKeyValueTable::ReadQuoted() {
+    Clear();
+    const auto text = nivora::files::ReadWholeFile(m_strFileName);
+    if (!text) return false;
+    ParseQuoted(*text);
+    return true;
+}
+
+bool CKeyValueTable::ReadUnquoted() {
+    Clear();
+    const auto text = nivora::files::ReadWholeFile(m_strFileName);
+    if (!text) return false;
+    ParseUnquoted(*text);
+    return true;
+}

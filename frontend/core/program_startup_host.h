@@ -1,0 +1,39 @@
+// The start-up host of the running program. The cabinet folder is the program's folder, or the
+// folder named by the environment variable NIVORA_HOME (an installed program keeps its cabinet
+// elsewhere).
+#pragma once
+
+#include <filesystem>
+#include <random>
+
+#include "frontend/core/startup_host.h"
+
+// The folder that becomes the current folder at start-up.
+std::filesystem::path CabinetFolder();
+
+class CProgramStartupHost : public IStartupHost {
+public:
+    void SetCurrentFolderToProgramFolder() override;
+    void ShowCursor(bool show) override;
+    int ActivateConfiguration(const std::string& name) override;
+    void SetWindowedMode(int width, int height) override;
+    bool CreateMainWindow() override;
+    void InitJoystick() override;
+    void InitDirectInputMouse() override;
+    bool InitDisplay(bool exclusive, int width, int height, int render_width, int render_height) override;
+    void ShowMainWindow(bool hide_banner) override;
+    bool StartIntroAvi() override;
+    void PlayIntroVideo(const std::string& file, bool with_sound) override;
+    void StartGlobalMusic(const std::string& file, bool loop) override;
+    void StartSession() override;
+    void InstallKeyboardHook() override;
+    void RunExternalProgram(const std::string& command_line) override;
+    void LaunchGame(const std::string& game) override;
+    void ResetKeyCount() override;
+    int GetRandomNumber(int low, int high) override;
+    void OpenSelectedItem() override;
+    void SleepMs(unsigned milliseconds) override;
+
+private:
+    std::mt19937 random_{std::random_device{}()};
+};
