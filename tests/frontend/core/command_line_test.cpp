@@ -43,3 +43,16 @@ TEST(CommandTail, ArgumentsJoinWithBlanks) {
 }
 
 }  // namespace
+
+#include "frontend/core/preview_capture.h"
+
+namespace {
+
+TEST(PreviewCapture, LandsBesideThePreviewedLayout) {
+    EXPECT_EQ(PreviewCaptureFileName("C:\\Layouts\\Neon\\Layout.cfg"), "C:\\Layouts\\Neon\\preview.bmp");
+    EXPECT_EQ(PreviewCaptureFileName("Layouts/Neon/Layout.cfg"), "Layouts/Neon/preview.bmp");
+    EXPECT_EQ(PreviewCaptureFileName("Layout.cfg"), "preview.bmp") << "no folder: the cabinet folder, not the root";
+    EXPECT_EQ(PreviewCaptureFileName(""), "preview.bmp");
+}
+
+}  // namespace
