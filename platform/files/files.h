@@ -9,6 +9,16 @@
 //   - each component is matched exactly first, then without regard to ASCII case through a cached
 //     listing of its folder (the cache is checked against the folder's change time and dropped for
 //     folders this module writes into).
+// In detail:
+//   - "C:name" (no separator after the colon) is read as "C:\name";
+//   - a path that starts with a separator ("\Games", "/home/cab") starts at the native root, so native
+//     absolute paths pass through unchanged;
+//   - "." is skipped and ".." goes up one component by text, as on Windows; it never leaves the drive
+//     folder or the root (a relative path may go above the current folder);
+//   - a trailing separator names a folder;
+//   - among the entries of a folder that match a component, the one written exactly comes first, then
+//     the others in NTFS order (names equal but for case in byte order); the first of the kind asked for
+//     is taken (a folder for every component but the last), else the first of another kind.
 // "Exists" means a regular file unless a folder is asked for. Listings come back in the order NTFS
 // gives: ordinal compare of the ASCII-upper-cased names. Bytes are kept as bytes (Windows-1252).
 #pragma once
@@ -30,11 +40,12 @@ enum class EntryKind { File, Folder, Any };
 void SetDriveFolder(char letter, const std::filesystem::path& folder);
 
 // The native path of an existing entry of KIND named by WINDOWS_PATH, components matched as above;
-// nullopt when there is none.
+// nullopt when there is none or the text is empty.
 std::optional<std::filesystem::path> Resolve(std::string_view windows_path, EntryKind kind = EntryKind::Any);
 
 // The native path where WINDOWS_PATH lives or would be created: the longest existing prefix is
-// resolved as Resolve does, the remaining components are kept as written. Never fails.
+// resolved as Resolve does, the remaining components are kept as written. Never fails ("" gives the
+// current folder).
 std::filesystem::path ToNative(std::string_view windows_path);
 
 // A regular file (not a folder) exists at the path.
@@ -55,11 +66,14 @@ std::optional<std::vector<std::string>> ReadLines(std::string_view windows_path)
 
 // Writes BYTES to the path as a whole: into a temporary file in the same folder, flushed, then renamed
 // over the old file. On any failure the old file is left as it was, the temporary file is removed and
-// the result is false.
+// the result is false. The folder must exist. An existing file keeps its permissions (and its owner
+// where the process may set it); a symbolic link is written through, so it stays a link.
 bool WriteFileAtomic(std::string_view windows_path, std::string_view bytes);
 
 // Names (not paths) of the entries of FOLDER matching the wildcard PATTERN ('*' any run, '?' one
-// character, compared without regard to ASCII case; "*.*" and "*" match every name), in NTFS order.
+// byte, compared without regard to ASCII case; "*.*" and "*" match every name), in NTFS order. As on
+// Windows, a pattern ending in ".*" also matches names with nothing after the part before it
+// ("GAME.*" matches "GAME"); this is what makes "*.*" match names without a dot.
 // KIND filters files or folders; "." and ".." are never listed. An unreadable or missing folder gives
 // an empty list.
 std::vector<std::string> ListFolder(std::string_view windows_folder, std::string_view pattern,

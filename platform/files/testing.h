@@ -1,0 +1,17 @@
+// platform/files test hooks: only tests include this header.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+namespace nivora::files::testing {
+
+// Makes every later WriteFileAtomic fail once it has written BYTES bytes of its temporary file (as a
+// full disk would); nullopt restores normal writes.
+void FailWritesAfterBytes(std::optional<std::size_t> bytes);
+
+// How many times a folder listing has been read from disk since the program started; a lookup answered
+// from the listing cache leaves it unchanged.
+std::size_t ListingReadCount();
+
+}  // namespace nivora::files::testing
