@@ -35,8 +35,10 @@ enum class MessageButtons { Ok, OkCancel, YesNo };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 enum class MessageIcon { Information, Warning, Error };
 
-// Shows a message box and returns the answer; headless it prints "CAPTION: TEXT" to standard error
-// and returns DEFAULT_ANSWER. TEXT is Windows-1252 bytes.
+// Shows a message box and returns the answer; headless it prints "CAPTION: TEXT" and a line end to
+// standard error (as UTF-8) and returns DEFAULT_ANSWER. TEXT and CAPTION are Windows-1252 bytes.
+// DEFAULT_ANSWER's button is the one Return presses; closing the box answers Cancel, or No for YesNo.
+// Should SDL fail to show the box, it goes to standard error as when headless.
 MessageAnswer ShowMessage(std::string_view text, std::string_view caption,
                           MessageButtons buttons = MessageButtons::Ok,
                           MessageAnswer default_answer = MessageAnswer::Ok,
@@ -52,7 +54,8 @@ bool IsHeadless();
 // Folder of the running program file (from /proc/self/exe).
 std::filesystem::path ProgramFolder();
 
-// Windows-1252 bytes to UTF-8.
+// Windows-1252 bytes to UTF-8, byte by byte. The five bytes the code page leaves undefined (0x81, 0x8D,
+// 0x8F, 0x90, 0x9D) become the C1 controls of the same value, as Windows converts them.
 std::string Cp1252ToUtf8(std::string_view bytes);
 
 }  // namespace nivora::sys
