@@ -1,0 +1,232 @@
+// The pixel effects of CSprite: rotation by whole degrees, alpha blending with one alpha or with
+// the mask's per-pixel alpha, and wrap-around scrolling. All work on RGB565 pixels (red 15-11,
+// green 10-5, blue 4-0) and write only inside the target surface and the sprite's target size.
+#include <algorithm>
+#include <cmath>
+
+#include "frontend/display/sprite.h"
+
+using nivora::video::BlitResult;
+using nivora::video::Rect;
+using nivora::video::Surface;
+
+namespace {
+
+// One pixel: per channel d + a(s - d) / 256, rounding toward minus infinity.
+inline std::uint16_t BlendSingle(std::uint32_t s, std::uint32_t d, int a) {
+    const int sr = static_cast<int>(s >> 11), sg = static_cast<int>((s >> 5) & 0x3F), sb = static_cast<int>(s & 0x1F);
+    const int dr = static_cast<int>(d >> 11), dg = static_cast<int>((d >> 5) & 0x3F), db = static_cast<int>(d & 0x1F);
+    const int r = dr + ((a * (sr - dr)) >> 8);
+    const int g = dg + ((a * (sg - dg)) >> 8);
+    const int b = db + ((a * (sb - db)) >> 8);
+    return static_cast<std::uint16_t>((r << 11) | (g << 5) | b);
+}
+
+// A pixel of a pair worked as one 32-bit word: per channel ((s - d + 64) a) / 256 + d - a / 4. The
+// bias keeps every difference positive; the result may differ by one from BlendSingle.
+inline std::uint16_t BlendPaired(std::uint32_t s, std::uint32_t d, int a, int q) {
+    const int sr = static_cast<int>(s >> 11), sg = static_cast<int>((s >> 5) & 0x3F), sb = static_cast<int>(s & 0x1F);
+    const int dr = static_cast<int>(d >> 11), dg = static_cast<int>((d >> 5) & 0x3F), db = static_cast<int>(d & 0x1F);
+    const int r = (((sr - dr + 64) * a) >> 8) + dr - q;
+    const int g = (((sg - dg + 64) * a) >> 8) + dg - q;
+    const int b = (((sb - db + 64) * a) >> 8) + db - q;
+    return static_cast<std::uint16_t>((r << 11) | (g << 5) | b);
+}
+
+}  // namespace
+
+void CSprite::DrawRotated(Surface* target, float angle) {
+    if (target == nullptr || !m_pDDSurface || target->IsLost()) return;
+    int index = static_cast<int>(angle);
+    index = ((index % 360) + 360) % 360;
+    const float c = m_afCos[static_cast<std::size_t>(index)];
+    const float s = m_afSin[static_cast<std::size_t>(index)];
+    const int w = m_nPlaceWidth;
+    const int h = m_nPlaceHeight;
+    if (w <= 0 || h <= 0) return;
+    // The rotation's own copy of the picture at the placed size, kept from call to call.
+    if (!m_pRotationSurface || m_pRotationSurface->Width() != w || m_pRotationSurface->Height() != h) {
+        m_pRotationSurface = NewSurface(w, h);
+        if (!m_pRotationSurface) return;
+    }
+    Surface& picture = *m_pRotationSurface;
+    if (nivora::video::Blit(picture, picture.Bounds(), *m_pDDSurface, m_rcSource) != BlitResult::Ok) return;
+
+    const Rect bounds = EffectBounds(*target);
+    const float tw = static_cast<float>(bounds.right);
+    const float th = static_cast<float>(bounds.bottom);
+    const float cx = static_cast<float>((w - 1) / 2);
+    const float cy = static_cast<float>((h - 1) / 2);
+    const auto key = static_cast<std::uint16_t>(m_dwColorKeyLow);
+    const float x0 = static_cast<float>(m_nX);
+    const float y0 = static_cast<float>(m_nY);
+    for (int i = 0; i < h - 1; ++i) {
+        const std::uint16_t* row = picture.Row(i);
+        const float dy = static_cast<float>(i) - cy;
+        for (int j = 0; j < w - 1; ++j) {
+            const std::uint16_t p = row[j];
+            if (p == key) continue;
+            const float dx = static_cast<float>(j) - cx;
+            const float X = x0 + cx + dx * c - dy * s;
+            const float Y = y0 + cy + dx * s + dy * c;
+            if (!(1.0F < X && X < tw - 1.0F && 1.0F < Y && Y < th - 1.0F)) continue;
+            const int tx = static_cast<int>(X);
+            const int ty = static_cast<int>(Y);
+            target->At(tx, ty) = p;
+            target->At(tx - 1, ty) = p;
+            target->At(tx + 1, ty) = p;
+            target->At(tx, static_cast<int>(Y + 1.0F)) = p;
+            target->At(tx, static_cast<int>(Y - 1.0F)) = p;
+        }
+    }
+}
+
+void CSprite::BuildAlphaFromMask(int width, int height) {
+    if (!m_pSurfaceMask) return;
+    m_aAlpha.clear();
+    const int w = std::min(width, m_pSurfaceMask->Width());
+    const int h = std::min(height, m_pSurfaceMask->Height());
+    if (w <= 0 || h <= 0) return;
+    m_aAlpha.reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const std::uint16_t* row = m_pSurfaceMask->Row(y);
+        for (int x = 0; x < w; ++x) {
+            const int blue = row[x] & 0xFF & 0x1F;
+            const int alpha = std::min(255, static_cast<int>(blue * 8.23));
+            m_aAlpha.push_back(static_cast<std::uint8_t>(alpha));
+        }
+    }
+}
+
+int CSprite::DrawAlpha(Surface* target, int alpha) {
+    if (m_bHasWorkSurface == 0) return 0;
+    ApplyMirrorRequests();
+    if (m_bMaskLoaded != 0 && m_bAlphaMask == 0) OverlayMask();
+    if (m_bMaskLoaded == 0) m_bAlphaMask = 0;
+    if (!m_pDDSurface) return 0;
+    Surface* source = m_pDDSurface.get();
+    if (m_nPlaceWidth != m_nImageWidth || m_nPlaceHeight != m_nImageHeight) {
+        if (!m_pWorkSurface) return 0;
+        nivora::video::Blit(*m_pWorkSurface, Rect{0, 0, m_nPlaceWidth, m_nPlaceHeight}, *m_pDDSurface, m_rcSource);
+        source = m_pWorkSurface.get();
+    }
+    return m_bAlphaMask != 0 ? BlendMasked(source, target, 16) : Blend(source, target, alpha, 16);
+}
+
+int CSprite::Blend(Surface* source, Surface* target, int alpha, int bits_per_pixel) {
+    if (source == nullptr || target == nullptr || source->IsLost() || target->IsLost()) return -1;
+    if (bits_per_pixel != 16) return 0;
+    const int a = std::clamp(alpha, 0, 256);
+    const int q = a / 4;
+    const int width = m_bHasWorkSurface != 0 ? m_nPlaceWidth : m_nImageWidth;
+    const int height = m_bHasWorkSurface != 0 ? m_nPlaceHeight : m_nImageHeight;
+    if (width <= 0 || height <= 0) return 0;
+    // Source columns and rows that are both in the picture read and on the target written.
+    const Rect bounds = EffectBounds(*target);
+    const int j0 = std::max(0, bounds.left - m_nX);
+    const int j1 = std::min({width, source->Width(), bounds.right - m_nX});
+    const int i0 = std::max(0, bounds.top - m_nY);
+    const int i1 = std::min({height, source->Height(), bounds.bottom - m_nY});
+    if (j0 >= j1 || i0 >= i1) return 0;
+    const bool keyed = m_bUseColorKey != 0;
+    const auto key = static_cast<std::uint16_t>(m_dwColorKeyLow);
+    // An odd width blends its first column alone; the rest go in pairs.
+    const int paired_from = std::max(j0, width % 2);
+    for (int i = i0; i < i1; ++i) {
+        const std::uint16_t* srow = source->Row(i);
+        std::uint16_t* drow = target->Row(m_nY + i) + m_nX;
+        if (j0 < paired_from) {
+            const std::uint16_t sp = srow[0];
+            if (!(keyed && sp == key)) drow[0] = BlendSingle(sp, drow[0], a);
+        }
+        if (keyed) {
+            for (int j = paired_from; j < j1; ++j) {
+                const std::uint16_t sp = srow[j];
+                const std::uint16_t dp = drow[j];
+                const std::uint16_t out = BlendPaired(sp, dp, a, q);
+                drow[j] = sp == key ? dp : out;
+            }
+        } else {
+            for (int j = paired_from; j < j1; ++j) drow[j] = BlendPaired(srow[j], drow[j], a, q);
+        }
+    }
+    return 0;
+}
+
+int CSprite::BlendMasked(Surface* source, Surface* target, int bits_per_pixel) {
+    if (source == nullptr || target == nullptr || source->IsLost() || target->IsLost()) return -1;
+    if (bits_per_pixel != 16) return 0;
+    const int width = m_nPlaceWidth;
+    const int height = m_nPlaceHeight;
+    if (width <= 0 || height <= 0) return 0;
+    const Rect bounds = EffectBounds(*target);
+    const int j0 = std::max(0, bounds.left - m_nX);
+    const int j1 = std::min({width, source->Width(), bounds.right - m_nX});
+    const int i0 = std::max(0, bounds.top - m_nY);
+    const int i1 = std::min({height, source->Height(), bounds.bottom - m_nY});
+    if (j0 >= j1 || i0 >= i1) return 0;
+    const auto key = static_cast<std::uint16_t>(m_dwColorKeyLow);
+    const std::size_t count = m_aAlpha.size();
+    for (int i = i0; i < i1; ++i) {
+        const std::uint16_t* srow = source->Row(i);
+        std::uint16_t* drow = target->Row(m_nY + i) + m_nX;
+        // The alpha index counts every pixel of the placed picture, clipped ones too.
+        std::size_t k = static_cast<std::size_t>(i) * static_cast<std::size_t>(width) + static_cast<std::size_t>(j0);
+        for (int j = j0; j < j1; ++j, ++k) {
+            const int alpha = k < count ? m_aAlpha[k] : 255;
+            if (alpha <= 10) continue;
+            const std::uint16_t sp = srow[j];
+            if (alpha >= 245) {
+                drow[j] = sp;
+            } else if (sp != key) {
+                drow[j] = BlendSingle(sp, drow[j], alpha);
+            }
+        }
+    }
+    return 0;
+}
+
+int CSprite::DrawScrolled(int direction, int amount) {
+    if (amount == 0 || !m_pDDSurface) return 0;
+    const int w = m_nImageWidth;
+    const int h = m_nImageHeight;
+    if (!m_pWorkSurface) m_pWorkSurface = NewSurface(w, h);
+    if (!m_pWorkSurface || direction < 0 || direction > 3) return 0;
+    // An amount beyond the picture wraps around it (a full turn leaves the picture as it was).
+    const int size = direction <= 1 ? w : h;
+    if (size <= 0) return 0;
+    const int n = ((amount % size) + size) % size;
+    if (n == 0) return 0;
+    struct Step {
+        Rect from, to;
+    };
+    Step steps[3];
+    switch (direction) {
+        case 0:
+            steps[0] = {{w - n, 0, w, h}, {0, 0, n, h}};
+            steps[1] = {{0, 0, w - n, h}, {n, 0, w, h}};
+            steps[2] = {{0, 0, n, h}, {0, 0, n, h}};
+            break;
+        case 1:
+            steps[0] = {{0, 0, n, h}, {w - n, 0, w, h}};
+            steps[1] = {{n, 0, w, h}, {0, 0, w - n, h}};
+            steps[2] = {{w - n, 0, w, h}, {w - n, 0, w, h}};
+            break;
+        case 2:
+            steps[0] = {{0, h - n, w, h}, {0, 0, w, n}};
+            steps[1] = {{0, 0, w, h - n}, {0, n, w, h}};
+            steps[2] = {{0, 0, w, n}, {0, 0, w, n}};
+            break;
+        default:
+            steps[0] = {{0, 0, w, n}, {0, h - n, w, h}};
+            steps[1] = {{0, n, w, h}, {0, 0, w, h - n}};
+            steps[2] = {{0, h - n, w, h}, {0, h - n, w, h}};
+            break;
+    }
+    Surface& image = *m_pDDSurface;
+    Surface& work = *m_pWorkSurface;
+    nivora::video::Blit(work, steps[0].to, image, steps[0].from);
+    nivora::video::Blit(image, steps[1].to, image, steps[1].from);
+    nivora::video::Blit(image, steps[2].to, work, steps[2].from);
+    return 0;
+}
