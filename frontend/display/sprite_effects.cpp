@@ -3,6 +3,8 @@
 // green 10-5, blue 4-0) and write only inside the target surface and the sprite's target size.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "frontend/display/sprite.h"
 
@@ -31,6 +33,85 @@ inline std::uint16_t BlendPaired(std::uint32_t s, std::uint32_t d, int a, int q)
     const int g = (((sg - dg + 64) * a) >> 8) + dg - q;
     const int b = (((sb - db + 64) * a) >> 8) + db - q;
     return static_cast<std::uint16_t>((r << 11) | (g << 5) | b);
+}
+
+// Eight pixels at a time in 16-bit lanes (SSE2 on x86-64, NEON on ARM): every intermediate of the
+// two formulas fits a lane, the paired one unsigned (the bias keeps it positive), the single one
+// signed (its arithmetic shift rounds toward minus infinity).
+using Lanes = std::uint16_t __attribute__((vector_size(16)));
+using SignedLanes = std::int16_t __attribute__((vector_size(16)));
+using AlphaBytes = std::uint8_t __attribute__((vector_size(8)));
+constexpr int kLanes = 8;
+
+inline Lanes Load(const std::uint16_t* p) {
+    Lanes v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline void Store(std::uint16_t* p, Lanes v) { std::memcpy(p, &v, sizeof v); }
+
+// Pair formula of a row: D[0..n) := blend of S over D; pixels equal to KEY skipped when KEYED.
+void BlendPairedRow(const std::uint16_t* src, std::uint16_t* dst, int n, int a, int q, bool keyed, std::uint16_t key) {
+    int j = 0;
+    const Lanes av = Lanes{} + static_cast<std::uint16_t>(a);
+    const Lanes qv = Lanes{} + static_cast<std::uint16_t>(q);
+    const Lanes kv = Lanes{} + key;
+    for (; j + kLanes <= n; j += kLanes) {
+        const Lanes sp = Load(src + j);
+        const Lanes dp = Load(dst + j);
+        const Lanes sr = sp >> 11, sg = (sp >> 5) & 0x3F, sb = sp & 0x1F;
+        const Lanes dr = dp >> 11, dg = (dp >> 5) & 0x3F, db = dp & 0x1F;
+        const Lanes r = (((sr - dr + 64) * av) >> 8) + dr - qv;
+        const Lanes g = (((sg - dg + 64) * av) >> 8) + dg - qv;
+        const Lanes b = (((sb - db + 64) * av) >> 8) + db - qv;
+        Lanes out = (r << 11) | (g << 5) | b;
+        if (keyed) {
+            const Lanes skip = reinterpret_cast<Lanes>(sp == kv);
+            out = (out & ~skip) | (dp & skip);
+        }
+        Store(dst + j, out);
+    }
+    for (; j < n; ++j) {
+        if (keyed && src[j] == key) continue;
+        dst[j] = BlendPaired(src[j], dst[j], a, q);
+    }
+}
+
+// Masked blend of a row: ALPHA[j] per pixel; 10 or less keeps D, 245 or more copies S, otherwise
+// S (unless it is KEY) is blended with the single-pixel formula.
+void BlendMaskedRow(const std::uint16_t* src, std::uint16_t* dst, const std::uint8_t* alpha, int n, std::uint16_t key) {
+    int j = 0;
+    const Lanes kv = Lanes{} + key;
+    for (; j + kLanes <= n; j += kLanes) {
+        AlphaBytes ab;
+        std::memcpy(&ab, alpha + j, sizeof ab);
+        const Lanes al = __builtin_convertvector(ab, Lanes);
+        const Lanes sp = Load(src + j);
+        const Lanes dp = Load(dst + j);
+        const SignedLanes sa = reinterpret_cast<SignedLanes>(al);
+        const auto channel = [&](Lanes sc, Lanes dc) {
+            const SignedLanes diff = reinterpret_cast<SignedLanes>(sc) - reinterpret_cast<SignedLanes>(dc);
+            return reinterpret_cast<Lanes>(reinterpret_cast<SignedLanes>(dc) + ((sa * diff) >> 8));
+        };
+        const Lanes r = channel(sp >> 11, dp >> 11);
+        const Lanes g = channel((sp >> 5) & 0x3F, (dp >> 5) & 0x3F);
+        const Lanes b = channel(sp & 0x1F, dp & 0x1F);
+        const Lanes blended = (r << 11) | (g << 5) | b;
+        const Lanes copy = reinterpret_cast<Lanes>(al >= 245);
+        const Lanes keep = reinterpret_cast<Lanes>(al <= 10) | (reinterpret_cast<Lanes>(sp == kv) & ~copy);
+        Lanes out = (blended & ~copy) | (sp & copy);
+        out = (out & ~keep) | (dp & keep);
+        Store(dst + j, out);
+    }
+    for (; j < n; ++j) {
+        const int a = alpha[j];
+        if (a <= 10) continue;
+        if (a >= 245) {
+            dst[j] = src[j];
+        } else if (src[j] != key) {
+            dst[j] = BlendSingle(src[j], dst[j], a);
+        }
+    }
 }
 
 }  // namespace
@@ -139,16 +220,7 @@ int CSprite::Blend(Surface* source, Surface* target, int alpha, int bits_per_pix
             const std::uint16_t sp = srow[0];
             if (!(keyed && sp == key)) drow[0] = BlendSingle(sp, drow[0], a);
         }
-        if (keyed) {
-            for (int j = paired_from; j < j1; ++j) {
-                const std::uint16_t sp = srow[j];
-                const std::uint16_t dp = drow[j];
-                const std::uint16_t out = BlendPaired(sp, dp, a, q);
-                drow[j] = sp == key ? dp : out;
-            }
-        } else {
-            for (int j = paired_from; j < j1; ++j) drow[j] = BlendPaired(srow[j], drow[j], a, q);
-        }
+        if (paired_from < j1) BlendPairedRow(srow + paired_from, drow + paired_from, j1 - paired_from, a, q, keyed, key);
     }
     return 0;
 }
@@ -167,21 +239,22 @@ int CSprite::BlendMasked(Surface* source, Surface* target, int bits_per_pixel) {
     if (j0 >= j1 || i0 >= i1) return 0;
     const auto key = static_cast<std::uint16_t>(m_dwColorKeyLow);
     const std::size_t count = m_aAlpha.size();
+    std::vector<std::uint8_t> padded;  // alpha of a row that runs past the array's end (255 each)
     for (int i = i0; i < i1; ++i) {
         const std::uint16_t* srow = source->Row(i);
         std::uint16_t* drow = target->Row(m_nY + i) + m_nX;
         // The alpha index counts every pixel of the placed picture, clipped ones too.
-        std::size_t k = static_cast<std::size_t>(i) * static_cast<std::size_t>(width) + static_cast<std::size_t>(j0);
-        for (int j = j0; j < j1; ++j, ++k) {
-            const int alpha = k < count ? m_aAlpha[k] : 255;
-            if (alpha <= 10) continue;
-            const std::uint16_t sp = srow[j];
-            if (alpha >= 245) {
-                drow[j] = sp;
-            } else if (sp != key) {
-                drow[j] = BlendSingle(sp, drow[j], alpha);
-            }
+        const std::size_t k = static_cast<std::size_t>(i) * static_cast<std::size_t>(width) + static_cast<std::size_t>(j0);
+        const auto n = static_cast<std::size_t>(j1 - j0);
+        const std::uint8_t* alpha = nullptr;
+        if (k + n <= count) {
+            alpha = m_aAlpha.data() + k;
+        } else {
+            padded.assign(n, 255);
+            if (k < count) std::copy(m_aAlpha.begin() + static_cast<std::ptrdiff_t>(k), m_aAlpha.end(), padded.begin());
+            alpha = padded.data();
         }
+        BlendMaskedRow(srow + j0, drow + j0, alpha, j1 - j0, key);
     }
     return 0;
 }

@@ -40,6 +40,31 @@ int Sample(int i, int source_size, int dest_size) {
 
 std::size_t Count(int n) { return static_cast<std::size_t>(n); }
 
+// Copies N pixels of SRC over DST, leaving DST where the pixel matches KEY. Eight pixels at a time
+// in 16-bit lanes: v matches when (v - low) <= (high - low), unsigned.
+void KeyedRow(std::uint16_t* dst, const std::uint16_t* src, int n, ColorKey key) {
+    using Lanes = std::uint16_t __attribute__((vector_size(16)));
+    constexpr int kLanes = 8;
+    const std::uint16_t low = key.low;
+    const auto span = static_cast<std::uint16_t>(key.high - key.low);
+    const Lanes low_v = Lanes{} + low;
+    const Lanes span_v = Lanes{} + span;
+    int j = 0;
+    for (; j + kLanes <= n; j += kLanes) {
+        Lanes s;
+        Lanes d;
+        std::memcpy(&s, src + j, sizeof s);
+        std::memcpy(&d, dst + j, sizeof d);
+        const auto keep = reinterpret_cast<Lanes>((s - low_v) <= span_v);
+        const Lanes out = (s & ~keep) | (d & keep);
+        std::memcpy(dst + j, &out, sizeof out);
+    }
+    for (; j < n; ++j) {
+        const std::uint16_t v = src[j];
+        if (static_cast<std::uint16_t>(v - low) > span) dst[j] = v;
+    }
+}
+
 }  // namespace
 
 void FillRect(SurfaceView dst, const Rect& rect, std::uint16_t value) {
@@ -85,8 +110,10 @@ BlitResult Blit(SurfaceView dst, const Rect& dst_rect, ConstSurfaceView src, con
     const bool straight = sw == dw && !mirror_x;
 
     thread_local std::vector<int> column_map;
+    thread_local std::vector<std::uint16_t> sampled_row;
     if (!straight) {
         column_map.resize(Count(columns));
+        sampled_row.resize(Count(columns));
         for (int c = 0; c < columns; ++c) {
             int sx = Sample(area.left - dst_rect.left + c, sw, dw);
             if (mirror_x) sx = sw - 1 - sx;
@@ -96,35 +123,36 @@ BlitResult Blit(SurfaceView dst, const Rect& dst_rect, ConstSurfaceView src, con
     const int straight_start = from.left + (area.left - dst_rect.left);
 
     const bool keyed = fx.use_key && fx.key.low <= fx.key.high;
-    const std::uint16_t low = fx.key.low;
-    const auto span = static_cast<std::uint16_t>(fx.key.high - fx.key.low);
-
+    int sampled_from = -1;  // source row held in sampled_row
+    std::uint16_t* previous = nullptr;
+    int previous_sy = -1;
     for (int y = area.top; y < area.bottom; ++y) {
         int sy = Sample(y - dst_rect.top, sh, dh);
         if (mirror_y) sy = sh - 1 - sy;
-        const std::uint16_t* srow = src.Row(from.top + sy);
         std::uint16_t* drow = dst.Row(y) + area.left;
-        if (straight) {
-            const std::uint16_t* s = srow + straight_start;
-            if (!keyed) {
-                std::memcpy(drow, s, Count(columns) * sizeof(std::uint16_t));
-            } else {
-                for (int c = 0; c < columns; ++c) {
-                    const std::uint16_t v = s[c];
-                    if (static_cast<std::uint16_t>(v - low) > span) drow[c] = v;
-                }
-            }
-        } else {
-            const int* map = column_map.data();
-            if (!keyed) {
-                for (int c = 0; c < columns; ++c) drow[c] = srow[map[c]];
-            } else {
-                for (int c = 0; c < columns; ++c) {
-                    const std::uint16_t v = srow[map[c]];
-                    if (static_cast<std::uint16_t>(v - low) > span) drow[c] = v;
-                }
-            }
+        if (!keyed && previous != nullptr && sy == previous_sy) {
+            // An enlarged row repeats the one above it.
+            std::memcpy(drow, previous, Count(columns) * sizeof(std::uint16_t));
+            continue;
         }
+        const std::uint16_t* srow = src.Row(from.top + sy);
+        const std::uint16_t* line = srow + straight_start;
+        if (!straight) {
+            if (sy != sampled_from) {
+                const int* map = column_map.data();
+                std::uint16_t* out = sampled_row.data();
+                for (int c = 0; c < columns; ++c) out[c] = srow[map[c]];
+                sampled_from = sy;
+            }
+            line = sampled_row.data();
+        }
+        if (keyed) {
+            KeyedRow(drow, line, columns, fx.key);
+        } else {
+            std::memcpy(drow, line, Count(columns) * sizeof(std::uint16_t));
+        }
+        previous = drow;
+        previous_sy = sy;
     }
     return BlitResult::Ok;
 }

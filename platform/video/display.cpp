@@ -87,7 +87,16 @@ bool Display::Open(const DisplayOptions& options, std::string* error) {
         Close();
         return false;
     }
-    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // Headless drivers show nothing: SDL's own software renderer is the cheapest there (an
+    // "accelerated" one would be a software OpenGL emulation).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool headless =
+        driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (headless) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    } else {
+        impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    }
     if (impl_->renderer == nullptr) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
     if (impl_->renderer == nullptr) {
         SetError(error, std::string("cannot create renderer: ") + SDL_GetError());
@@ -155,9 +164,18 @@ bool Display::Present(ConstSurfaceView frame, const Rect& source, Mirror mirror)
     int flip = SDL_FLIP_NONE;
     if (HasLeftRight(mirror)) flip |= SDL_FLIP_HORIZONTAL;
     if (HasUpDown(mirror)) flip |= SDL_FLIP_VERTICAL;
-    SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
-    SDL_RenderClear(impl_->renderer);
-    SDL_RenderCopyEx(impl_->renderer, impl_->texture, nullptr, &dest, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // Bars only need clearing when the picture does not cover the output; the plain copy is much
+    // cheaper than the flipping one on the software renderer.
+    if (dest.x != 0 || dest.y != 0 || dest.w != output.width || dest.h != output.height) {
+        SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
+        SDL_RenderClear(impl_->renderer);
+    }
+    if (flip == SDL_FLIP_NONE) {
+        SDL_RenderCopy(impl_->renderer, impl_->texture, nullptr, &dest);
+    } else {
+        SDL_RenderCopyEx(impl_->renderer, impl_->texture, nullptr, &dest, 0.0, nullptr,
+                         static_cast<SDL_RendererFlip>(flip));
+    }
     SDL_RenderPresent(impl_->renderer);
 
     Surface& last = impl_->last;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "frontend/display/sprite.h"
@@ -221,6 +222,95 @@ TEST(DrawScrolled, ShiftsWithWrapAroundInEachDirection) {
         const Surface& img = *rig.sprite.m_pDDSurface;
         const std::vector<std::uint16_t> got(img.Data(), img.Data() + c.w * c.h);
         EXPECT_EQ(got, c.expected) << "direction " << c.direction << " amount " << c.amount;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The formulas channel by channel, as the blends document them.
+int Channel(int v, int shift, int bits) { return (v >> shift) & ((1 << bits) - 1); }
+std::uint16_t Compose(int r, int g, int b) { return static_cast<std::uint16_t>((r << 11) | (g << 5) | b); }
+std::uint16_t SingleFormula(int s, int d, int a) {
+    const auto f = [&](int shift, int bits) {
+        const int sc = Channel(s, shift, bits), dc = Channel(d, shift, bits);
+        return dc + static_cast<int>(std::floor(a * (sc - dc) / 256.0));
+    };
+    return Compose(f(11, 5), f(5, 6), f(0, 5));
+}
+std::uint16_t PairFormula(int s, int d, int a) {
+    const auto f = [&](int shift, int bits) {
+        const int sc = Channel(s, shift, bits), dc = Channel(d, shift, bits);
+        return static_cast<int>(std::floor((sc - dc + 64) * a / 256.0)) + dc - a / 4;
+    };
+    return Compose(f(11, 5), f(5, 6), f(0, 5));
+}
+
+TEST(Blend, WideRowsMatchTheFormulasPixelForPixel) {
+    // Widths past the eight-pixel blocks, odd and even, every alpha class, a key in the picture.
+    std::uint32_t seed = 7;
+    const auto next = [&] {
+        seed = seed * 1103515245U + 12345U;
+        return static_cast<std::uint16_t>(seed >> 16);
+    };
+    for (const int width : {37, 64}) {
+        for (const int alpha : {1, 102, 128, 255}) {
+            Surface pic(width, 2), target(width, 2);
+            for (int i = 0; i < width * 2; ++i) {
+                pic.Data()[i] = i % 9 == 0 ? 0x1234 : next();
+                target.Data()[i] = next();
+            }
+            const Surface before = target;
+            Rig rig(pic, 0, 0);
+            rig.sprite.SetColorKey(0x1234, 0, true);
+            rig.sprite.Blend(rig.sprite.m_pDDSurface.get(), &target, alpha, 16);
+            for (int y = 0; y < 2; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const int s = pic.At(x, y), d = before.At(x, y);
+                    const std::uint16_t expected =
+                        s == 0x1234 ? d : (width % 2 == 1 && x == 0 ? SingleFormula(s, d, alpha) : PairFormula(s, d, alpha));
+                    ASSERT_EQ(target.At(x, y), expected) << "width " << width << " alpha " << alpha << " x " << x;
+                }
+            }
+        }
+    }
+}
+
+TEST(BlendMasked, WideRowsMatchTheThresholdsAndTheFormula) {
+    const int width = 45;
+    Surface pic(width, 3), target(width, 3);
+    std::uint32_t seed = 99;
+    const auto next = [&] {
+        seed = seed * 1103515245U + 12345U;
+        return static_cast<std::uint16_t>(seed >> 16);
+    };
+    for (int i = 0; i < width * 3; ++i) {
+        pic.Data()[i] = i % 7 == 0 ? 0x0BAD : next();
+        target.Data()[i] = next();
+    }
+    const Surface before = target;
+    Rig rig(pic, -5, 0);  // five columns off the target, their alpha values still used
+    rig.sprite.SetColorKey(0x0BAD, 0, false);
+    for (int i = 0; i < width * 3 - 20; ++i) rig.sprite.m_aAlpha.push_back(static_cast<std::uint8_t>(next()));
+    rig.sprite.BlendMasked(rig.sprite.m_pDDSurface.get(), &target, 16);
+    for (int y = 0; y < 3; ++y) {
+        for (int tx = 0; tx < width; ++tx) {
+            const int x = tx + 5;
+            const std::size_t k = static_cast<std::size_t>(y * width + x);
+            const int d = before.At(tx, y);
+            std::uint16_t expected = static_cast<std::uint16_t>(d);
+            if (x < width) {
+                const int s = pic.At(x, y);
+                const int a = k < rig.sprite.m_aAlpha.size() ? rig.sprite.m_aAlpha[k] : 255;
+                if (a >= 245) {
+                    expected = static_cast<std::uint16_t>(s);
+                } else if (a > 10 && s != 0x0BAD) {
+                    expected = SingleFormula(s, d, a);
+                }
+            }
+            ASSERT_EQ(target.At(tx, y), expected) << tx << "," << y;
+        }
     }
 }
 

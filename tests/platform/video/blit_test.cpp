@@ -98,6 +98,26 @@ TEST(Blit, KeyedStretchKeepsDestinationUnderTransparentPixels) {
     EXPECT_EQ(Dump(dst), (Rows{{8, 8, 5, 5}}));
 }
 
+TEST(Blit, KeyedWideRowsKeepEveryTransparentPixel) {
+    // Rows wide enough for the block path and its tail, straight and stretched, over a key range.
+    const Surface src = Numbered(37, 3);  // values 1..37, 101..137, 201..237
+    const ColorKey key{10, 120};
+    for (const int scale : {1, 2}) {
+        Surface dst(37 * scale, 3 * scale);
+        Fill(dst, 0xAAAA);
+        BlitFx fx;
+        fx.use_key = true;
+        fx.key = key;
+        ASSERT_EQ(Blit(dst, dst.Bounds(), src, src.Bounds(), fx), BlitResult::Ok);
+        for (int y = 0; y < dst.Height(); ++y) {
+            for (int x = 0; x < dst.Width(); ++x) {
+                const std::uint16_t v = src.At(x / scale, y / scale);
+                ASSERT_EQ(dst.At(x, y), key.Matches(v) ? 0xAAAA : v) << scale << ": " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(Blit, Mirrors) {
     const Surface src = Make({{1, 2, 3}, {4, 5, 6}});
     struct Case {
