@@ -164,13 +164,15 @@ TEST_F(DisplayText, CallersFontDrawsEveryRowAndStaysAlive) {
 
 TEST(DisplayBanner, ShownUnlessHidden) {
     for (const bool hide : {false, true}) {
+        // A window that was never opened: showing and presenting it do nothing, the banner is
+        // still written into the back surface.
+        nivora::video::Display window;
         CDxDisplay display;
-        display.m_bWindowed = 1;
-        display.m_nWindowWidth = 320;
-        display.m_nWindowHeight = 200;
-        if (!display.CreateMainWindow()) GTEST_SKIP() << "no window on this machine";
+        display.m_bWindowed = 0;
         ASSERT_EQ(display.Init(320, 200, 16, 0), 1);
+        display.m_hWnd = &window;
         display.ShowMainWindow(hide);
+        display.m_hWnd = nullptr;
         const Rect ink = InkBox(*display.m_pBack);
         if (hide) {
             EXPECT_EQ(ink, Rect{});
