@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "platform/input/virtual_keys.h"
 #include "platform/system/system.h"
 #include "platform/video/joystick.h"
 
@@ -317,9 +318,10 @@ bool CDxDisplay::AttachClipper(Surface* surface, int count, const Rect* rects) {
 
 std::optional<Surface> CDxDisplay::LastPresentedFrame() const { return m_Window.LastFrame(); }
 
-bool CDxDisplay::IsKeyDown(int virtual_key) const { return m_KeyState ? m_KeyState(virtual_key) : false; }
-
-void CDxDisplay::SetKeyStateSource(std::function<bool(int)> source) { m_KeyState = std::move(source); }
+bool CDxDisplay::IsKeyDown(int virtual_key) const {
+    if (virtual_key <= 0 || virtual_key > 0xFF) return false;
+    return nivora::input::IsVirtualKeyDown(static_cast<std::uint16_t>(virtual_key));
+}
 
 bool CDxDisplay::InitJoystick() {
     const auto range = nivora::video::OpenJoystick();

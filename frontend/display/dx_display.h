@@ -125,10 +125,8 @@ public:
     // The last presented frame at the display size, as it was shown (for screen captures).
     std::optional<nivora::video::Surface> LastPresentedFrame() const;
 
+    // True while the key of VIRTUAL_KEY (a Windows virtual-key code) is held down.
     bool IsKeyDown(int virtual_key) const;
-    // Replaces the key-state query (the input layer installs its own; tests answer it). Without
-    // one no key is down.
-    void SetKeyStateSource(std::function<bool(int virtual_key)> source);
     bool InitJoystick();
     void ReadJoystickState(JoystickState& state);
 
@@ -216,7 +214,6 @@ private:
     nivora::video::Display m_Window;
     std::unique_ptr<nivora::video::Surface> m_PrimarySurface;
     std::unique_ptr<nivora::video::Surface> m_BackSurface;
-    std::function<bool(int)> m_KeyState;
     std::uint32_t m_nRandomState = 1;
 };
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "frontend/display/sprite.h"
+#include "platform/input/virtual_keys.h"
 #include "platform/system/system.h"
 #include "platform/video/image.h"
 #include "platform/video/joystick.h"
@@ -123,6 +124,14 @@ TEST_F(DisplayTest, JoystickReadsAndLosesTheDevice) {
     EXPECT_EQ(s.right + s.button1, 0);  // directions and buttons cleared, the rest kept
     EXPECT_EQ(s.x, 99);
     EXPECT_EQ(d.m_bJoystickPresent, 0);
+}
+
+TEST_F(DisplayTest, KeysAreAskedByVirtualKeyCode) {
+    nivora::input::SetKeyStateHook([](std::uint16_t vk) { return vk == 0x41; });
+    EXPECT_TRUE(g_DxDisplay.IsKeyDown(0x41));
+    EXPECT_FALSE(g_DxDisplay.IsKeyDown(0x42));
+    EXPECT_FALSE(g_DxDisplay.IsKeyDown(0x41 + 0x10000));  // not a key code
+    nivora::input::SetKeyStateHook({});
 }
 
 TEST_F(DisplayTest, InitMakesSurfacesForEachMode) {
