@@ -6,6 +6,8 @@
 
 #include "frontend/core/config_loading.h"
 #include "frontend/core/front_end_config.h"
+#include "frontend/core/input_mapping.h"
+#include "frontend/display/dx_display.h"
 #include "platform/system/system.h"
 
 std::filesystem::path CabinetFolder() {
@@ -21,15 +23,37 @@ void CProgramStartupHost::SetCurrentFolderToProgramFolder() {
 
 int CProgramStartupHost::ActivateConfiguration(const std::string& name) { return LoadConfigurationRecord(name); }
 
-// The window, the display, media, the keyboard hook and launching join the start-up as their parts
-// of the front end are built; until then these steps have nothing to do.
 void CProgramStartupHost::ShowCursor(bool) {}
-void CProgramStartupHost::SetWindowedMode(int, int) {}
-bool CProgramStartupHost::CreateMainWindow() { return true; }
-void CProgramStartupHost::InitJoystick() {}
-void CProgramStartupHost::InitDirectInputMouse() {}
-bool CProgramStartupHost::InitDisplay(bool, int, int, int, int) { return true; }
-void CProgramStartupHost::ShowMainWindow(bool) {}
+
+void CProgramStartupHost::SetWindowedMode(int width, int height) {
+    g_DxDisplay.m_bWindowed = 1;
+    g_DxDisplay.m_nWindowWidth = width;
+    g_DxDisplay.m_nWindowHeight = height;
+}
+
+bool CProgramStartupHost::CreateMainWindow() { return g_DxDisplay.CreateMainWindow(); }
+
+void CProgramStartupHost::InitJoystick() { g_DxDisplay.InitJoystick(); }
+
+void CProgramStartupHost::InitDirectInputMouse() { ::InitDirectInputMouse(); }
+
+bool CProgramStartupHost::InitDisplay(bool exclusive, int width, int height, int render_width, int render_height) {
+    if (exclusive) {
+        g_DxDisplay.m_bPageFlip = 1;
+        return g_DxDisplay.Init(width, height, 16, kCoopFullScreen | kCoopExclusive | kCoopNoWindowChanges) == 1;
+    }
+    g_DxDisplay.m_bPageFlip = 0;
+    g_DxDisplay.SetRenderSize(render_width, render_height);
+    return g_DxDisplay.Init(width, height, 16, kCoopNormal | kCoopNoWindowChanges) == 1;
+}
+
+void CProgramStartupHost::ShowMainWindow(bool hide_banner) {
+    g_DxDisplay.Clear(0);
+    g_DxDisplay.ShowMainWindow(hide_banner);
+}
+
+// Media, the session's layout and lists, the keyboard hook and launching join the start-up as their
+// parts of the front end are built; until then these steps have nothing to do.
 bool CProgramStartupHost::StartIntroAvi() { return false; }
 void CProgramStartupHost::PlayIntroVideo(const std::string&, bool) {}
 void CProgramStartupHost::StartGlobalMusic(const std::string&, bool) {}
@@ -40,10 +64,7 @@ void CProgramStartupHost::LaunchGame(const std::string&) {}
 void CProgramStartupHost::ResetKeyCount() {}
 void CProgramStartupHost::OpenSelectedItem() {}
 
-int CProgramStartupHost::GetRandomNumber(int low, int high) {
-    if (high <= low) return low;
-    return std::uniform_int_distribution<int>(low, high - 1)(random_);
-}
+int CProgramStartupHost::GetRandomNumber(int low, int high) { return g_DxDisplay.GetRandomNumber(low, high); }
 
 void CProgramStartupHost::SleepMs(unsigned milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <filesystem>
-#include <random>
 
 #include "frontend/core/startup_host.h"
 
@@ -33,7 +32,4 @@ public:
     int GetRandomNumber(int low, int high) override;
     void OpenSelectedItem() override;
     void SleepMs(unsigned milliseconds) override;
-
-private:
-    std::mt19937 random_{std::random_device{}()};
 };

@@ -27,9 +27,10 @@ TEST(ConfigKeyTable, KnowsEveryKeyOnceWithItsPlace) {
         EXPECT_EQ(FindConfigKey(d.key), &d);
         EXPECT_EQ(d.kind == ConfigKeyKind::Integer || d.kind == ConfigKeyKind::Colour, d.number_member != nullptr) << d.key;
     }
-    EXPECT_EQ(unique.size(), 209u);
-    EXPECT_EQ(KeysWhere([](const ConfigKeyDescriptor& d) { return d.InScreenFile(); }).size(), 208u);
-    EXPECT_EQ(KeysWhere([](const ConfigKeyDescriptor& d) { return d.InGlobalFile(); }).size(), 153u);
+    // 208 keys of the screen files, HIDEVERSION of the global file only, and the two F11 tools.
+    EXPECT_EQ(unique.size(), 211u);
+    EXPECT_EQ(KeysWhere([](const ConfigKeyDescriptor& d) { return d.InScreenFile(); }).size(), 210u);
+    EXPECT_EQ(KeysWhere([](const ConfigKeyDescriptor& d) { return d.InGlobalFile(); }).size(), 155u);
     EXPECT_EQ(KeysWhere([](const ConfigKeyDescriptor& d) { return !d.InScreenFile(); }), Keys({"HIDEVERSION"}));
     EXPECT_EQ(FindConfigKey("romdir"), nullptr) << "lookups take upper-cased keys";
 }
@@ -112,7 +113,7 @@ TEST(ConfigKeyTable, BuiltInDefaults) {
         {"C:\\MAME\\MAME.exe", Keys({"MAMEEXE"})}, {"RomList.txt", Keys({"GAMELIST"})},
         {"EXCLUDE.TXT", Keys({"EXCLUDELIST"})}, {"FAVORITES", Keys({"USERLIST"})}, {"ZINC.EMU", Keys({"TRANSFILE"})},
         {"LEFT", Keys({"TEXTALIGN"})}, {"Arial", Keys({"MISSINGMARQUEEFONT", "SMARTTEXTFONTNAME", "CREDITSFONT"})},
-        {"KJVMQZ", Keys({"PASSWORD"})}, {"NONE", Keys({"LOADINGSCREEN"})}, {"Intro.avi", Keys({"INTROAVIFILE"})},
+        {"KJVMQZ", Keys({"PASSWORD"})}, {"Explorer.exe", Keys({"F11COMMAND1"})}, {"RegEdit.exe", Keys({"F11COMMAND2"})}, {"NONE", Keys({"LOADINGSCREEN"})}, {"Intro.avi", Keys({"INTROAVIFILE"})},
         {"NivoraGlobal.cfg", Keys({"GLOBALFILE"})}, {"C:\\Mame\\ROMS\\", Keys({"ROMDIR"})},
         {"C:\\Mame\\snap\\", Keys({"SNAPDIR", "SNAPVIDEODIR", "CREDITSDIR", "SCREENSAVERDIR"})},
         {"C:\\NivOraFE\\Marquees\\", Keys({"MARQUEEDIR", "CUSTOMDIR1", "CUSTOMDIR2"})},
@@ -150,7 +151,7 @@ TEST(ConfigKeyTable, BuiltInDefaults) {
     }
     checked.insert("EXT");
     EXPECT_TRUE(config.m_vecExtensions.empty());
-    EXPECT_EQ(checked.size(), 209u) << "every key has its default checked";
+    EXPECT_EQ(checked.size(), 211u) << "every key has its default checked";
 
     EXPECT_EQ(config.m_strConfigFile, "Nivora.cfg");
     EXPECT_EQ(config.m_strFileName, "Nivora.cfg");

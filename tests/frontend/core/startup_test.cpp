@@ -10,6 +10,7 @@
 #include "frontend/core/front_end_config.h"
 #include "frontend/core/key_value_table.h"
 #include "frontend/core/startup_host.h"
+#include "frontend/lists/game_list.h"
 #include "frontend/lists/list_services.h"
 #include "frontend/lists/start_lists.h"
 #include "frontend/scripting/script_services.h"
@@ -68,7 +69,10 @@ public:
     }
     void StartSession() override {
         log_("session");
-        if (session_games) g_aGameNames = *session_games;
+        if (session_games) {
+            g_GameList.Clear();
+            for (const auto& name : *session_games) g_GameList.Add(name, "");
+        }
     }
     void InstallKeyboardHook() override { log_("hook"); }
     void RunExternalProgram(const std::string& command) override { log_("run " + command); }
@@ -117,7 +121,7 @@ protected:
     void SetUp() override {
         g_Config = CFrontEndConfig("Nivora.cfg");
         g_ConfigHistory.clear();
-        g_aGameNames.clear();
+        g_GameList.Clear();
         ApplyCommandTail({});
         g_bPlugAndPlayMode = g_bPlugAndPlayChooser = false;
         g_bCursorShown = true;
@@ -237,7 +241,7 @@ TEST_F(Startup, PlugAndPlayModulesBecomeTheList) {
     dir.Write("plugnplay/plugnplay.cfg", "ROMDIR=pnp\r\n");
     dir.Write("plugnplay/global.cfg", "CREDITS=YES\r\n");
     ASSERT_EQ(Run(), StartupResult::Ready);
-    EXPECT_EQ(g_aGameNames, (std::vector<std::string>{"arcade", "Street"})) << testing::PrintToString(log.calls);
+    EXPECT_EQ(g_GameList.GetNames(), (std::vector<std::string>{"arcade", "Street"})) << testing::PrintToString(log.calls);
     EXPECT_TRUE(g_bPlugAndPlayChooser);
     EXPECT_EQ(g_Config.m_bCredits, "YES") << "plug-and-play mode reads its own global file";
 }

@@ -1,0 +1,221 @@
+#include "frontend/core/config_loading.h"
+#include "frontend/core/front_end_config.h"
+#include "frontend/core/front_end_state.h"
+#include "frontend/core/input_mapping.h"
+#include "frontend/core/startup.h"
+#include "frontend/core/window_procedure.h"
+#include "platform/files/files.h"
+#include "platform/system/system.h"
+
+using nivora::sys::TicksSince;
+using nivora::sys::TickCount;
+
+namespace {
+
+constexpr std::uint32_t kAttractTextPeriodMs = 5000;
+constexpr std::uint32_t kFrameCountPeriodMs = 1000;
+
+enum class Mode { GameRunning, FullScreenVideo, ExitPassword, FileChooser, GameInfo, Normal };
+
+Mode CurrentMode(FrontEndContext& context) {
+    if (g_bGameRunning) return Mode::GameRunning;
+    if (context.services.screens.FullScreenVideoPlaying()) return Mode::FullScreenVideo;
+    if (g_bExitPasswordMode) return Mode::ExitPassword;
+    if (g_bChooserOpen) return Mode::FileChooser;
+    if (g_bGameInfoMode) return Mode::GameInfo;
+    return Mode::Normal;
+}
+
+void Sleep(FrontEndContext& context, std::int32_t ms) {
+    if (ms > 0 && context.sleep) context.sleep(static_cast<unsigned>(ms));
+}
+
+class DisplayJoystick : public IJoystickReader {
+public:
+    explicit DisplayJoystick(IScreens& screens) : screens_(screens) {}
+    void ReadJoystickState(JoystickState& state) override { screens_.ReadJoystickState(state); }
+
+private:
+    IScreens& screens_;
+};
+
+void PollInput(FrontEndContext& context, Mode mode) {
+    IScreens& screens = context.services.screens;
+    g_bChooserKeys = mode == Mode::FileChooser;
+    g_bGameInfoKeys = mode == Mode::GameInfo;
+    switch (mode) {
+    case Mode::FullScreenVideo: screens.HandleMediaItemKeys(); break;
+    case Mode::ExitPassword: screens.HandleExitPassword(); break;
+    case Mode::Normal: {
+        DisplayJoystick joystick(screens);
+        PollJoystick(context.services, joystick);
+        break;
+    }
+    default: break;
+    }
+}
+
+void DrawMode(FrontEndContext& context, Mode mode) {
+    IScreens& screens = context.services.screens;
+    switch (mode) {
+    case Mode::ExitPassword: screens.DrawExitPasswordScreen(); break;
+    case Mode::FileChooser: screens.PaintFileChooser(); break;
+    case Mode::GameInfo: screens.PaintGameInfoList(); break;
+    case Mode::Normal: {
+        screens.PaintMainScreen();
+        if (g_Config.m_bDeviceLog == "YES") screens.DrawDiagnostics();
+        if (g_Config.m_bShowFrame == "YES") {
+            ++g_nFrameCount;
+            const std::uint32_t now = TickCount();
+            if (TicksSince(now, g_dwLastFpsTick) > kFrameCountPeriodMs) {
+                screens.DrawFrameCount(g_nFrameCount);
+                g_dwLastFpsTick = now;
+                g_nFrameCount = 0;
+            }
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+bool LoopsMusic() { return g_Config.m_bLoopMp3 == "YES" || g_Config.m_bLoopMp3 == "yes"; }
+
+void KeepMusicGoing(FrontEndContext& context) {
+    IScreens& screens = context.services.screens;
+    if (g_Config.m_bMusicEnabled == "YES" && g_Config.m_bScreenMusicOn == "NO" && g_Config.m_bGlobalMusicOn == "NO") {
+        const std::string layout_music = g_Config.m_strLayoutDir + "BkMusic.mp3";
+        if (!nivora::files::FileExists(layout_music) || screens.BackgroundPlaying()) return;
+        if (LoopsMusic() || g_bLayoutMusicRestart) {
+            nivora::sys::Trace("LOOPMP3=YES\r\n");
+            screens.StartBackgroundMusic(layout_music, true);
+            g_bLayoutMusicRestart = false;
+        } else {
+            nivora::sys::Trace("LOOPMP3=NO\r\n");
+        }
+        return;
+    }
+    std::string source;
+    if (g_Config.m_bScreenMusicOn == "YES") source = g_strActiveConfigName + ".mp3";
+    else if (g_Config.m_bGlobalMusicOn == "YES") source = g_Config.m_strGlobalFile + ".mp3";
+    if (!source.empty() && !screens.BackgroundPlaying() && nivora::files::FileExists(source))
+        screens.StartBackgroundMusic(source, LoopsMusic());
+}
+
+void RunAttractStep(FrontEndContext& context) {
+    FrontEndServices& s = context.services;
+    const std::uint32_t now = TickCount();
+    if (g_Config.m_bAutoRun != "YES") {
+        s.screens.RunScreenSaver();
+        return;
+    }
+    const int count = s.navigation.GetGameCount();
+    if (g_Config.m_bJukeBox == "YES") {
+        if (!s.screens.BackgroundPlaying() && count > 0) {
+            const std::string item = s.navigation.GetGameName(context.random(0, count));
+            s.screens.StartBackgroundMusic(g_Config.m_strRomDir + item + "." + g_Config.m_strRomExtension, true);
+        }
+        if (g_Config.m_bScreenSaverMusic == "NO") {
+            if (TicksSince(now, g_dwLastSaverTextTick) > kAttractTextPeriodMs) {
+                s.screens.DrawJukeboxAttractText(now);
+                g_dwLastSaverTextTick = now;
+            }
+        } else {
+            s.screens.RunScreenSaver();
+        }
+        return;
+    }
+    if (g_bGameRunning) return;
+    if (g_Config.m_bIsSelectionScreen == "YES") {
+        g_Config.m_bScreenSaverSnap = "YES";
+        g_Config.m_strScreenSaverDir = g_Config.m_strSnapDir;
+        s.screens.RunScreenSaver();
+        return;
+    }
+    if (count <= 0) return;
+    const std::string game = s.navigation.GetGameName(context.random(0, count));
+    s.launcher.ResetKeyCount();
+    if (g_Config.m_bLedWizEnabled == "YES" && g_Config.m_nLedWizModeScreenSaver == 7) s.scripts.ApplyGameLedProfile(game);
+    s.launcher.LaunchGame(game);
+}
+
+}  // namespace
+
+void RunFrameStep(FrontEndContext& context) {
+    IScreens& screens = context.services.screens;
+    Sleep(context, g_Config.m_nSlowDown);
+    if (!screens.DisplayReady()) return;
+    if (g_bGameRunning) {
+        screens.ShowLoadingScreen();
+        screens.PresentFrame();
+        Sleep(context, g_Config.m_nLoadSleep);
+        return;
+    }
+    if (screens.FullScreenVideoExists() && !screens.FullScreenVideoPlaying()) screens.CloseFullScreenVideo();
+    screens.RestoreLostSurfaces();
+
+    const Mode mode = CurrentMode(context);
+    const std::uint32_t now = TickCount();
+    if (TicksSince(now, g_dwLastPollTick) > static_cast<std::uint32_t>(g_Config.m_nRepeatKeyDelay)) {
+        PollInput(context, mode);
+        g_dwLastPollTick = now;
+    }
+    DrawMode(context, mode);
+    if (mode != Mode::FullScreenVideo) screens.PresentFrame();
+
+    if (context.services.navigation.JukeboxQueueSize() > 0) {
+        screens.StepJukeboxQueue();
+    } else {
+        g_bJukeboxStartPlaylist = false;
+    }
+    KeepMusicGoing(context);
+}
+
+void RunIdle(FrontEndContext& context) {
+    FrontEndServices& s = context.services;
+    if (!g_bFrontEndActive) {
+        nivora::sys::Trace(g_bGameRunning ? "1" : "0");
+        if (s.launcher.GetKey5Count() > 0 || s.launcher.GetKey6Count() > 0) context.queue.KillTimer(kAttractTimerId);
+        if (s.launcher.IsEscapePressed() && g_Config.m_bEscapeKillsProcess == "YES") {
+            s.launcher.TerminateGame();
+            nivora::sys::Trace("Process Terminated!!!!---------------------------\r\n");
+            g_bGameRunning = false;
+            g_bScreenSaverActive = false;
+        }
+        context.queue.WaitMessage();
+        return;
+    }
+    if (g_Config.m_bScreenSaver != "YES") {
+        g_bScreenSaverStarted = false;
+        RunFrameStep(context);
+        return;
+    }
+    const std::uint32_t idle = TicksSince(TickCount(), g_dwLastInputTick);
+    if (idle <= static_cast<std::uint32_t>(g_Config.m_nScreenSaverDelay)) {
+        if (g_bScreenSaverStarted) {
+            s.scripts.RaisePluginScreenSaverStop();
+            g_bScreenSaverStarted = false;
+        }
+        RunFrameStep(context);
+        return;
+    }
+    g_bScreenSaverActive = true;
+    if (!g_bScreenSaverStarted) {
+        s.scripts.RaisePluginScreenSaverStart();
+        s.scripts.ApplyScreenSaverLedMode();
+        g_bScreenSaverStarted = true;
+    }
+    RunAttractStep(context);
+}
+
+int RunMessageLoop(FrontEndContext& context) {
+    for (;;) {
+        if (context.queue.Peek(false)) {
+            const auto message = context.queue.Get();
+            if (message.kind == nivora::events::MessageKind::Quit) return message.exit_code;
+            MainWndProc(context, message);
+            continue;
+        }
+        RunIdle(context);
+    }
+}

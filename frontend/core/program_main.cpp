@@ -1,0 +1,50 @@
+#include "frontend/core/program_main.h"
+
+#include <chrono>
+#include <thread>
+
+#include "frontend/core/command_line.h"
+#include "frontend/core/front_end_state.h"
+#include "frontend/core/program_front_end.h"
+#include "frontend/core/program_startup_host.h"
+#include "frontend/core/startup.h"
+#include "frontend/core/window_procedure.h"
+#include "frontend/display/dx_display.h"
+#include "frontend/lists/start_lists.h"
+#include "frontend/scripting/config_script_services.h"
+#include "platform/events/sdl_source.h"
+#include "platform/input/virtual_keys.h"
+#include "platform/system/system.h"
+
+int NivoraMain(int argc, const char* const* argv) {
+    ApplyCommandTail(ParseCommandTail(JoinCommandTail(argc, argv)));
+
+    nivora::events::SdlMessageSource events;
+    nivora::events::MessageQueue queue;
+    queue.SetSource(&events);
+
+    CProgramStartupHost host;
+    CStartListServices lists;
+    CNoScriptServices scripts;
+    int exit_code = 0;
+    switch (InitFrontEnd({host, lists, scripts})) {
+    case StartupResult::NoConfiguration:
+        break;
+    case StartupResult::NoDisplay:
+        exit_code = 1;
+        break;
+    case StartupResult::Ready: {
+        nivora::sys::Trace("\r\n#PLUGIN:_Init\r\n");
+        CProgramFrontEnd front_end(queue);
+        FrontEndContext context{front_end.Services(), queue,
+                                [](int low, int high) { return g_DxDisplay.GetRandomNumber(low, high); },
+                                [](unsigned ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }};
+        exit_code = RunMessageLoop(context);
+        break;
+    }
+    }
+    // Everything that holds the window goes before SDL's event subsystem does.
+    g_DxDisplay.ReleaseAll();
+    queue.SetSource(nullptr);
+    return exit_code;
+}

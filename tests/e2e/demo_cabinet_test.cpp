@@ -1,0 +1,51 @@
+// The front end on the demo cabinet, headless: it starts, runs its loop, takes key events from
+// SDL's queue and leaves on the exit key with exit code 0.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "frontend/core/program_main.h"
+#include "frontend/display/dx_display.h"
+
+namespace {
+
+void PushKey(SDL_Scancode scancode) {
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.scancode = scancode;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        SDL_PushEvent(&e);
+    }
+}
+
+TEST(DemoCabinet, RunsItsLoopAndLeavesOnTheExitKey) {
+    ::setenv("NIVORA_HOME", NIVORA_DEMO_CABINET, 1);
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::atomic<bool> done{false};
+    std::thread player([&] {
+        // Browse a little once the window is up, then press the exit key until the front end goes.
+        while (!done && SDL_WasInit(SDL_INIT_VIDEO) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        for (SDL_Scancode key : {SDL_SCANCODE_DOWN, SDL_SCANCODE_DOWN, SDL_SCANCODE_UP}) {
+            PushKey(key);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        while (!done) {
+            PushKey(SDL_SCANCODE_ESCAPE);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    });
+    const char* argv[] = {"nivora"};
+    const int exit_code = NivoraMain(1, argv);
+    done = true;
+    player.join();
+    EXPECT_EQ(exit_code, 0);
+    EXPECT_EQ(g_DxDisplay.m_bInitialized, 0) << "the display is released before the program ends";
+}
+
+}  // namespace
