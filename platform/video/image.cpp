@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "platform/files/files.h"
 
@@ -35,6 +36,54 @@ void PutLe32(std::string& out, std::uint32_t v) {
     PutLe16(out, v >> 16);
 }
 
+std::uint32_t Be32(std::string_view b, std::size_t at) {
+    return (static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) << 24) |
+           (static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 16) |
+           (static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 2])) << 8) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3]));
+}
+std::uint32_t Le16(std::string_view b, std::size_t at) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) |
+           (static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8);
+}
+std::uint32_t Be16(std::string_view b, std::size_t at) {
+    return (static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) << 8) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1]));
+}
+
+// The size a picture's header announces, read before decoding so that a damaged or hostile header
+// cannot make the decoder ask for gigabytes; nullopt when the header is not one of these.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> AnnouncedSize(std::string_view b) {
+    if (b.size() >= 24 && b.substr(0, 8) == "\x89PNG\r\n\x1A\n") return std::pair{Be32(b, 16), Be32(b, 20)};
+    if (b.size() >= 10 && (b.substr(0, 6) == "GIF87a" || b.substr(0, 6) == "GIF89a")) {
+        return std::pair{Le16(b, 6), Le16(b, 8)};
+    }
+    if (b.size() >= 26 && b.substr(0, 2) == "BM") {
+        const auto w = static_cast<std::int32_t>(Le16(b, 18) | (Le16(b, 20) << 16));
+        const auto h = static_cast<std::int32_t>(Le16(b, 22) | (Le16(b, 24) << 16));
+        const auto magnitude = [](std::int32_t v) {
+            return v < 0 ? static_cast<std::uint64_t>(-static_cast<std::int64_t>(v)) : static_cast<std::uint64_t>(v);
+        };
+        return std::pair{magnitude(w), magnitude(h)};
+    }
+    if (b.size() >= 4 && static_cast<unsigned char>(b[0]) == 0xFF && static_cast<unsigned char>(b[1]) == 0xD8) {
+        // JPEG: walk the segments to the first start-of-frame marker.
+        std::size_t at = 2;
+        while (at + 9 < b.size()) {
+            if (static_cast<unsigned char>(b[at]) != 0xFF) return std::nullopt;
+            const unsigned marker = static_cast<unsigned char>(b[at + 1]);
+            if (marker == 0xFF) {
+                ++at;
+                continue;
+            }
+            const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+            if (frame) return std::pair{Be16(b, at + 7), Be16(b, at + 5)};
+            at += 2 + Be16(b, at + 2);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Surface> DecodePicture(std::string_view bytes, std::string* error) {
@@ -45,6 +94,13 @@ std::optional<Surface> DecodePicture(std::string_view bytes, std::string* error)
     if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
         SetError(error, "picture file too large");
         return std::nullopt;
+    }
+    if (const auto announced = AnnouncedSize(bytes)) {
+        if (announced->first > kMaxPictureSide || announced->second > kMaxPictureSide) {
+            SetError(error, "picture size out of range: " + std::to_string(announced->first) + " x " +
+                                std::to_string(announced->second));
+            return std::nullopt;
+        }
     }
     InitDecoders();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

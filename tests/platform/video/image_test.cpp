@@ -129,6 +129,27 @@ TEST(DecodePicture, DamagedInputGivesAReasonNotACrash) {
     }
 }
 
+TEST(DecodePicture, RefusesHeadersThatAnnounceHugePictures) {
+    // Headers claiming 100000-pixel sides are refused before anything is decoded or allocated.
+    std::string png = EncodeWithSdl("png");
+    png[16] = 0;
+    png[17] = 1;  // width 0x000186A0 = 100000
+    png[18] = static_cast<char>(0x86);
+    png[19] = static_cast<char>(0xA0);
+    std::string bmp = EncodeBmp(Surface(2, 2));
+    bmp[22] = static_cast<char>(0xA0);  // height 100000
+    bmp[23] = static_cast<char>(0x86);
+    bmp[24] = 1;
+    const std::string jpg("\xFF\xD8\xFF\xC0\x00\x11\x08\xFF\xFF\x00\x10\x03", 12);
+    std::string gif = "GIF89a";
+    gif += std::string("\x10\x00\xFF\xFF", 4);  // 16 x 65535
+    for (const std::string& bytes : {png, bmp, jpg, gif}) {
+        std::string error;
+        EXPECT_FALSE(DecodePicture(bytes, &error));
+        EXPECT_NE(error.find("out of range"), std::string::npos) << error;
+    }
+}
+
 TEST(PictureFiles, LoadAndSaveThroughWindowsPaths) {
     nivora::testing::TempDir dir;
     nivora::testing::ScopedCurrentFolder here(dir.path());
