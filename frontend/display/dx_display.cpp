@@ -73,6 +73,27 @@ std::unique_ptr<Surface> SurfaceMaker::CreateSurface(int width, int height) {
     }
 }
 
+bool SurfaceMaker::RemakeSurface(std::unique_ptr<Surface>& slot, int width, int height) {
+    if (!slot) {
+        slot = CreateSurface(width, height);
+        return slot != nullptr;
+    }
+    if (m_nFailuresLeft > 0) {
+        --m_nFailuresLeft;
+        return false;
+    }
+    if (width <= 0 || height <= 0 || width > kMaxSurfaceSide || height > kMaxSurfaceSide) return false;
+    try {
+        slot->Resize(width, height);
+    } catch (const std::bad_alloc&) {
+        slot->Resize(0, 0);
+        return false;
+    }
+    slot->SetClipRect(std::nullopt);
+    slot->Restore();
+    return true;
+}
+
 void GradeJoystickPosition(JoystickState& state, std::uint32_t x, std::uint32_t y, std::uint32_t buttons,
                            std::uint16_t x_min, std::uint16_t x_max, std::uint16_t y_min, std::uint16_t y_max) {
     const std::int64_t xc = x_min + (x_max - x_min) / 2;
@@ -137,17 +158,27 @@ bool CDxDisplay::CreateMainWindow(int /*menu_id*/, void* instance) {
     return true;
 }
 
-bool CDxDisplay::MakeSurfaces() {
-    m_PrimarySurface = m_pDD7->CreateSurface(m_nDisplayWidth, m_nDisplayHeight);
+// Primary and back surfaces of the current sizes. The surface objects outlive a release (emptied
+// to 0 x 0), so sprites that still point at the back surface draw into nothing rather than into
+// freed memory, and draw into the new picture once it is made again.
+bool CDxDisplay::MakeSurfaces(bool trace) {
+    const bool target_was_back = m_pRenderTarget != nullptr && m_pRenderTarget == m_BackSurface.get();
+    if (!m_pDD7->RemakeSurface(m_PrimarySurface, m_nDisplayWidth, m_nDisplayHeight)) {
+        m_pPrimary = nullptr;
+        if (trace) DebugLog("dd ********** Error creating primary");
+        return false;
+    }
     m_pPrimary = m_PrimarySurface.get();
-    if (m_pPrimary == nullptr) return false;
-    if (m_bPageFlip != 0) {
-        m_BackSurface = m_pDD7->CreateSurface(m_nDisplayWidth, m_nDisplayHeight);
-    } else {
-        m_BackSurface = m_pDD7->CreateSurface(m_nRenderWidth, m_nRenderHeight);
+    const bool made = m_bPageFlip != 0 ? m_pDD7->RemakeSurface(m_BackSurface, m_nDisplayWidth, m_nDisplayHeight)
+                                       : m_pDD7->RemakeSurface(m_BackSurface, m_nRenderWidth, m_nRenderHeight);
+    if (!made) {
+        m_pBack = nullptr;
+        if (trace && m_bPageFlip == 0) DebugLog("dd ********** Error creating back");
+        return false;
     }
     m_pBack = m_BackSurface.get();
-    return m_pBack != nullptr;
+    if (target_was_back) m_pRenderTarget = m_pBack;
+    return true;
 }
 
 int CDxDisplay::Init(int width, int height, int bits_per_pixel, std::uint32_t /*coop_flags*/) {
@@ -167,19 +198,7 @@ int CDxDisplay::Init(int width, int height, int bits_per_pixel, std::uint32_t /*
         }
         if (m_hWnd != nullptr) m_hWnd->SetPictureSize(width, height);
 
-        m_PrimarySurface = m_pDD7->CreateSurface(m_nDisplayWidth, m_nDisplayHeight);
-        m_pPrimary = m_PrimarySurface.get();
-        if (m_pPrimary == nullptr) {
-            DebugLog("dd ********** Error creating primary");
-            return 0;
-        }
-        m_BackSurface = m_bPageFlip != 0 ? m_pDD7->CreateSurface(m_nDisplayWidth, m_nDisplayHeight)
-                                         : m_pDD7->CreateSurface(m_nRenderWidth, m_nRenderHeight);
-        m_pBack = m_BackSurface.get();
-        if (m_pBack == nullptr) {
-            if (m_bPageFlip == 0) DebugLog("dd ********** Error creating back");
-            return 0;
-        }
+        if (!MakeSurfaces(true)) return 0;
         const Rect clip = m_bPageFlip != 0 ? Rect{0, 0, m_nDisplayWidth, m_nDisplayHeight}
                                            : Rect{0, 0, m_nRenderWidth, m_nRenderHeight};
         AttachClipper(m_pBack, 1, &clip);
@@ -199,17 +218,16 @@ void CDxDisplay::RecreateSurfaces() {
     if (m_nRenderHeight < 0) m_nRenderHeight = m_nDisplayHeight;
     if (m_pDD7 == nullptr) return;
     if (m_bWindowed == 0) m_pDD7->SetDisplayMode(m_nDisplayWidth, m_nDisplayHeight);
-    if (!MakeSurfaces()) return;
+    if (!MakeSurfaces(false)) return;
     const Rect clip = m_bPageFlip != 0 ? Rect{0, 0, m_nDisplayWidth, m_nDisplayHeight}
                                        : Rect{0, 0, m_nRenderWidth, m_nRenderHeight};
     AttachClipper(m_pBack, 1, &clip);
 }
 
 void CDxDisplay::ReleaseSurfaces() {
-    if (m_pRenderTarget == m_pBack || m_pRenderTarget == m_pPrimary) m_pRenderTarget = nullptr;
-    m_PrimarySurface.reset();
+    if (m_PrimarySurface) m_PrimarySurface->Resize(0, 0);
+    if (m_BackSurface) m_BackSurface->Resize(0, 0);
     m_pPrimary = nullptr;
-    m_BackSurface.reset();
     m_pBack = nullptr;
 }
 

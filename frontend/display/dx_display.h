@@ -40,6 +40,10 @@ public:
     static constexpr int kMaxSurfaceSide = 16384;
 
     std::unique_ptr<nivora::video::Surface> CreateSurface(int width, int height);
+    // Makes SLOT a WIDTH x HEIGHT surface, reusing the object it holds (cleared, unclipped, not
+    // lost), so that pointers to it stay valid; false, leaving SLOT as it was, where CreateSurface
+    // would refuse.
+    bool RemakeSurface(std::unique_ptr<nivora::video::Surface>& slot, int width, int height);
     // The display mode (the size presents fill).
     int DisplayWidth() const { return m_nModeWidth; }
     int DisplayHeight() const { return m_nModeHeight; }
@@ -207,7 +211,7 @@ public:
     nivora::video::Surface* m_pRenderTarget = nullptr;
 
 private:
-    bool MakeSurfaces();
+    bool MakeSurfaces(bool trace);
     DxResult Show(const PresentPlan& plan);
 
     SurfaceMaker m_SurfaceMaker;
@@ -217,7 +221,7 @@ private:
     std::uint32_t m_nRandomState = 1;
 };
 
-// Description of a result, as a trace line ("" for Ok is not written).
+// Description of a result (DirectDrawErrorText writes it as a trace line).
 std::string_view DxResultText(DxResult result);
 
 extern CDxDisplay g_DxDisplay;

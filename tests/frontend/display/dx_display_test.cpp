@@ -157,6 +157,41 @@ TEST_F(DisplayTest, InitMakesSurfacesForEachMode) {
     EXPECT_EQ(d.m_pBack->Height(), 480);
 }
 
+TEST_F(DisplayTest, SpritesKeepASafeTargetAcrossARelease) {
+    // Around a game launch the surfaces are released and made again while sprites still hold the
+    // back surface as their target: they draw into nothing meanwhile, then into the new picture.
+    CDxDisplay& d = g_DxDisplay;
+    d.m_bPageFlip = 0;
+    d.SetRenderSize(16, 8);
+    ASSERT_EQ(d.Init(32, 16, 16, kCoopNormal), 1);
+    CSprite s;
+    s.m_pDirectDraw = d.m_pDD7;
+    s.m_pDDSurface = std::make_unique<Surface>(4, 4);
+    nivora::video::Fill(*s.m_pDDSurface, 0x7777);
+    s.m_nImageWidth = s.m_nImageHeight = 4;
+    s.m_rcSource = s.m_pDDSurface->Bounds();
+    s.m_pBackTarget = d.m_pBack;
+    s.m_bUseColorKey = 0;
+    s.Place(2, 2, 4, 4);
+    s.CreateWorkSurface(4, 4);
+    d.SetRenderTarget(d.m_pBack, 16, 8);
+
+    d.ReleaseAll();
+    EXPECT_EQ(s.Blit(0, false, nullptr), DxResult::InvalidRect);
+    EXPECT_EQ(s.DrawAlpha(s.m_pBackTarget, 128), 0);
+    s.m_fAngle = 10.0F;
+    s.Blit(0, false, nullptr);
+    s.m_fAngle = 0.0F;
+    EXPECT_EQ(d.Present(), DxResult::InvalidRect);
+
+    ASSERT_EQ(d.Init(32, 16, 16, kCoopNormal), 1);
+    EXPECT_EQ(s.m_pBackTarget, d.m_pBack);
+    EXPECT_EQ(d.m_pRenderTarget, d.m_pBack);
+    EXPECT_EQ(d.m_pBack->At(3, 3), 0);  // made again: cleared
+    EXPECT_EQ(s.Blit(0, false, nullptr), DxResult::Ok);
+    EXPECT_EQ(d.m_pBack->At(3, 3), 0x7777);
+}
+
 TEST_F(DisplayTest, InitFailsWhenASurfaceCannotBeMade) {
     std::string trace;
     nivora::sys::SetTraceHook([&](std::string_view t) { trace += t; });
