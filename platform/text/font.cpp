@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/text/private/font_data.h"
+#include "platform/text/private/line_cache.h"
 
 namespace nivora::text {
 namespace {
@@ -62,6 +63,7 @@ void ClearFontCache() {
     Cache& cache = TheCache();
     std::lock_guard lock(cache.mutex);
     cache.entries.clear();
+    detail::ClearLineCache();
 }
 
 }  // namespace nivora::text

@@ -8,6 +8,7 @@
 #include "platform/text/private/coverage.h"
 #include "platform/text/private/cp1252.h"
 #include "platform/text/private/font_data.h"
+#include "platform/text/private/line_cache.h"
 
 namespace nivora::text {
 namespace {
@@ -39,7 +40,8 @@ void DrawLine(const video::SurfaceView& target, const video::Rect& clip, const d
     } else {
         reach = ReachWithin(clip, x, y, height);
     }
-    const detail::RenderedLine line = detail::RenderLine(font, utf8, reach);
+    const auto rendered = detail::RenderLineCached(font, utf8, reach);
+    const detail::RenderedLine& line = *rendered;
     detail::Placement place;
     place.x = x;
     place.y = y;

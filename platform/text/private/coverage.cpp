@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 namespace nivora::text::detail {
 namespace {
@@ -54,11 +56,32 @@ void BlendUpright(const video::SurfaceView& target, const video::Rect& clip, con
         }
     }
     const video::Rect area = Intersect(clip, {p.x, p.y, p.x + cov.width, p.y + cov.height});
+    if (area.Empty()) return;
+    const std::uint16_t solid = video::Rgb565::FromRgb(color.r, color.g, color.b).value;
+    const auto span = static_cast<std::size_t>(area.right - area.left);
     for (int y = area.top; y < area.bottom; ++y) {
-        std::uint16_t* row = target.Row(y);
-        for (int x = area.left; x < area.right; ++x) {
-            const unsigned a = cov.At(x - p.x, y - p.y);
-            if (a != 0) row[x] = BlendPixel(row[x], color.r, color.g, color.b, a);
+        std::uint16_t* out = target.Row(y) + area.left;
+        const std::uint8_t* in = cov.alpha.data() +
+                                 static_cast<std::size_t>(y - p.y) * static_cast<std::size_t>(cov.width) +
+                                 static_cast<std::size_t>(area.left - p.x);
+        std::size_t i = 0;
+        while (i < span) {
+            // Most of a line's cell is empty: step over eight empty pixels at a time.
+            if (i + 8 <= span) {
+                std::uint64_t eight = 0;
+                std::memcpy(&eight, in + i, 8);
+                if (eight == 0) {
+                    i += 8;
+                    continue;
+                }
+            }
+            const unsigned a = in[i];
+            if (a == 255) {
+                out[i] = solid;
+            } else if (a != 0) {
+                out[i] = BlendPixel(out[i], color.r, color.g, color.b, a);
+            }
+            ++i;
         }
     }
 }
@@ -66,6 +89,17 @@ void BlendUpright(const video::SurfaceView& target, const video::Rect& clip, con
 unsigned Sample(const Coverage& cov, int x, int y) {
     if (x < 0 || y < 0 || x >= cov.width || y >= cov.height) return 0;
     return cov.At(x, y);
+}
+
+// Narrows [T_LO, T_HI] to the t for which LO <= A + B t <= HI; false when nothing is left.
+bool NarrowRange(double a, double b, double lo, double hi, double& t_lo, double& t_hi) {
+    if (b == 0) return a >= lo && a <= hi;
+    double t1 = (lo - a) / b;
+    double t2 = (hi - a) / b;
+    if (t1 > t2) std::swap(t1, t2);
+    t_lo = std::max(t_lo, t1);
+    t_hi = std::min(t_hi, t2);
+    return t_lo <= t_hi;
 }
 
 void BlendTurned(const video::SurfaceView& target, const video::Rect& clip, const Coverage& cov, const Placement& p,
@@ -90,10 +124,22 @@ void BlendTurned(const video::SurfaceView& target, const video::Rect& clip, cons
     const video::Rect area = Intersect(clip, bounds);
     const bool fill = background.has_value();
     const std::uint16_t bg = fill ? video::Rgb565::FromRgb(background->r, background->g, background->b).value : 0;
+    // Along a row, u and v are linear in x: only the x range that maps into the (widened) text
+    // frame is visited.
+    const double u_hi = std::max(cov.width, p.box_width) + 1.0;
+    const double v_hi = std::max(cov.height, p.box_height) + 1.0;
     for (int y = area.top; y < area.bottom; ++y) {
         std::uint16_t* row = target.Row(y);
         const double dy = y + 0.5 - p.y;
-        for (int x = area.left; x < area.right; ++x) {
+        // u = (x + 0.5 - p.x) c - dy s and v = (x + 0.5 - p.x) s + dy c, for x from area.left.
+        const double u0 = (area.left + 0.5 - p.x) * c - dy * s;
+        const double v0 = (area.left + 0.5 - p.x) * s + dy * c;
+        double t_lo = 0;
+        double t_hi = area.right - area.left - 1;
+        if (!NarrowRange(u0, c, -1.0, u_hi, t_lo, t_hi) || !NarrowRange(v0, s, -1.0, v_hi, t_lo, t_hi)) continue;
+        const int x_first = area.left + std::max(0, static_cast<int>(std::floor(t_lo)) - 1);
+        const int x_last = std::min(area.right - 1, area.left + static_cast<int>(std::ceil(t_hi)) + 1);
+        for (int x = x_first; x <= x_last; ++x) {
             const double dx = x + 0.5 - p.x;
             const double u = dx * c - dy * s;
             const double v = dx * s + dy * c;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -107,6 +108,8 @@ std::shared_ptr<FontData> OpenFont(const FontSpec& spec) {
     if (face->synthetic_italic) style |= TTF_STYLE_ITALIC;
     TTF_SetFontStyle(data->ttf, style);
 
+    static std::atomic<std::uint64_t> next_id{1};
+    data->id = next_id++;
     data->spec = spec;
     data->family = face->family;
     data->path = face->path;
@@ -145,6 +148,7 @@ RenderedLine RenderLine(const FontData& font, const std::string& utf8_in, int ma
         if (pos < utf8_in.size()) {
             cut = utf8_in.substr(0, pos);
             utf8 = &cut;
+            line.cut = true;
         }
     }
 

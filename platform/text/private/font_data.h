@@ -3,6 +3,7 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ struct FontData {
     std::string family;
     std::string path;
     TTF_Font* ttf = nullptr;  // owned
+    std::uint64_t id = 0;     // unique for the process's life (keys the line cache)
 
     FontData() = default;
     FontData(const FontData&) = delete;
@@ -37,6 +39,7 @@ int LineWidth(const FontData& font, const std::string& utf8);
 struct RenderedLine {
     Coverage coverage;
     int advance = 0;
+    bool cut = false;  // the text went on beyond what was rendered
 };
 RenderedLine RenderLine(const FontData& font, const std::string& utf8, int max_advance);
 

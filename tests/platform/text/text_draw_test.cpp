@@ -244,6 +244,21 @@ TEST(DrawTextAt, Windows1252BytesDrawTheirCharacters) {
     EXPECT_EQ(MeasureText(font, std::string_view("AB\0CD", 5)).width, MeasureText(font, "AB").width);
 }
 
+TEST(DrawTextAt, ALineCutAtTheEdgeDrawsWholeOnceItMovesIntoView) {
+    // Lines are rendered only as far as they can be seen and kept for the next frame; a line kept
+    // short must not stay short.
+    const Font font = Arial(-16);
+    Surface edge(200, 30);
+    DrawTextAt(edge, font, 190, 0, "Moon Patrol", {kWhite});
+    Surface moved(200, 30);
+    DrawTextAt(moved, font, 5, 0, "Moon Patrol", {kWhite});
+    ClearFontCache();
+    Surface fresh(200, 30);
+    DrawTextAt(fresh, Arial(-16), 5, 0, "Moon Patrol", {kWhite});
+    EXPECT_GT(InkBox(moved).right, 80);
+    EXPECT_TRUE(std::equal(moved.Data(), moved.Data() + 200 * 30, fresh.Data()));
+}
+
 TEST(DrawTextAt, AliasedFontsWriteOnlyTheExactColour) {
     Surface s(100, 40);
     const Font font = Font::Create({.height = -20, .antialiased = false, .face = "Arial"});
