@@ -23,10 +23,7 @@ void ShowMissingFileMessage(const std::string& name) {
     nivora::sys::ShowMessage(folder + "\\" + name + " does not exist. \r\n Use NivoraManager.exe.", "Nivora");
 }
 
-template <typename Fn>
-void ForEachLine(std::string_view text, Fn&& fn) {
-    for (const auto& line : nivora::files::SplitLines(text)) fn(line);
-}
+using nivora::files::ForEachLine;
 
 }  // namespace
 
@@ -90,7 +87,7 @@ void CFrontEndConfig::StoreKey(const ConfigKeyDescriptor& key, const std::string
 }
 
 void CFrontEndConfig::ApplyLines(std::string_view text, bool global_file) {
-    ForEachLine(text, [&](const std::string& line) {
+    ForEachLine(text, [&](std::string_view line) {
         if (IsConfigComment(line)) return;
         auto [key, value] = SplitConfigLine(line);
         const ConfigKeyDescriptor* descriptor = FindConfigKey(key);
@@ -107,7 +104,7 @@ void CFrontEndConfig::ParseConfigText(std::string_view text) { ApplyLines(text, 
 void CFrontEndConfig::ParseGlobalText(std::string_view text) { ApplyLines(text, true); }
 
 void CFrontEndConfig::ParseExceptionText(std::string_view text) {
-    ForEachLine(text, [&](const std::string& line) {
+    ForEachLine(text, [&](std::string_view line) {
         if (IsConfigComment(line)) return;
         auto [key, value] = SplitConfigLine(line);
         m_Exceptions.push_back({std::move(key), std::move(value)});
@@ -151,13 +148,14 @@ namespace {
 // The value of KEY in the file's lines: the first match, or the last one when LAST_WINS.
 std::optional<std::string> FindKeyValue(std::string_view text, std::string_view key, bool last_wins) {
     std::optional<std::string> found;
-    for (const auto& line : nivora::files::SplitLines(text)) {
-        if (IsConfigComment(line)) continue;
+    bool done = false;
+    ForEachLine(text, [&](std::string_view line) {
+        if (done || IsConfigComment(line)) return;
         auto split = SplitConfigLine(line);
-        if (split.key != key) continue;
+        if (split.key != key) return;
         found = std::move(split.value);
-        if (!last_wins) break;
-    }
+        done = !last_wins;
+    });
     return found;
 }
 
@@ -208,7 +206,7 @@ void CFrontEndConfig::SetFileName(const std::string& path) {
 }
 
 void CFrontEndConfig::ParseKeyText(std::string_view text) {
-    ForEachLine(text, [&](const std::string& line) {
+    ForEachLine(text, [&](std::string_view line) {
         if (IsConfigComment(line)) return;
         const auto split = SplitConfigLine(line);
         for (std::size_t i = 0; i < kKeyMapNames.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "frontend/core/key_value_table.h"
 
+#include <algorithm>
+
 #include "frontend/core/config_line.h"
 #include "platform/files/files.h"
 
@@ -54,40 +56,50 @@ std::string CKeyValueTable::Lookup(std::string_view key) const {
     return m_aValues[static_cast<std::size_t>(it->second)];
 }
 
+void CKeyValueTable::Reserve(std::string_view text) {
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    m_aKeys.reserve(lines);
+    m_aValues.reserve(lines);
+    m_Index.reserve(lines);
+}
+
 void CKeyValueTable::ParseQuoted(std::string_view text) {
     Clear();
-    const auto lines = nivora::files::SplitLines(text);
+    Reserve(text);
     int lines_read = 0;
-    for (const auto& line : lines) {
-        if (lines_read == 3 && line.find('"') == std::string::npos) {
-            ParseUnquoted(text);
+    bool unquoted = false;
+    nivora::files::ForEachLine(text, [&](std::string_view line) {
+        if (unquoted) return;
+        if (lines_read == 3 && line.find('"') == std::string_view::npos) {
+            unquoted = true;
             return;
         }
         ++lines_read;
-        if (IsConfigComment(line)) continue;
+        if (IsConfigComment(line)) return;
         const auto q = line.find('"');
-        if (q == std::string::npos) {
-            Append(UpperTrimmed(line), line);
-            continue;
+        if (q == std::string_view::npos) {
+            Append(UpperTrimmed(line), std::string(line));
+            return;
         }
         const auto end = line.find('"', q + 1);
-        std::string value = end == std::string::npos ? line.substr(q + 1) : line.substr(q + 1, end - q - 1);
-        Append(UpperTrimmed(std::string_view(line).substr(0, q)), std::move(value));
-    }
+        const std::string_view value = end == std::string_view::npos ? line.substr(q + 1) : line.substr(q + 1, end - q - 1);
+        Append(UpperTrimmed(line.substr(0, q)), std::string(value));
+    });
+    if (unquoted) ParseUnquoted(text);
 }
 
 void CKeyValueTable::ParseUnquoted(std::string_view text) {
     Clear();
-    for (const auto& line : nivora::files::SplitLines(text)) {
-        if (IsConfigComment(line)) continue;
+    Reserve(text);
+    nivora::files::ForEachLine(text, [&](std::string_view line) {
+        if (IsConfigComment(line)) return;
         const auto b = line.find(' ');
-        if (b == std::string::npos) {
+        if (b == std::string_view::npos) {
             Append(UpperTrimmed(line), std::string(Trim(line)));
-            continue;
+            return;
         }
-        const std::string_view view(line);
-        Append(UpperTrimmed(view.substr(0, b)), std::string(Trim(view.substr(b + 1))));
-    }
+        Append(UpperTrimmed(line.substr(0, b)), std::string(Trim(line.substr(b + 1))));
+    });
 }
 
 bool CKeyValueTable::LoadFromFile(const std::string& file_name) {

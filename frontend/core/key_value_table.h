@@ -38,6 +38,7 @@ public:
 
 private:
     void Append(std::string key, std::string value);
+    void Reserve(std::string_view text);
     void RebuildIndex();
 
     std::vector<std::string> m_aKeys;

@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +61,8 @@ std::optional<std::string> ReadWholeFile(std::string_view windows_path);
 // the line. A last line without an end is kept; a final line end does not add an empty line; an empty
 // input gives no line.
 std::vector<std::string> SplitLines(std::string_view bytes);
+// Calls FN with each line of BYTES, split as SplitLines does, without copying them.
+void ForEachLine(std::string_view bytes, const std::function<void(std::string_view line)>& fn);
 
 // Reads the file and splits it as SplitLines does; nullopt when ReadWholeFile fails.
 std::optional<std::vector<std::string>> ReadLines(std::string_view windows_path);

@@ -6,6 +6,8 @@
 
 #include "platform/files/files.h"
 
+#include <functional>
+
 namespace nivora::files {
 namespace {
 
@@ -72,19 +74,23 @@ bool NtfsLess(std::string_view a, std::string_view b) {
     });
 }
 
-std::vector<std::string> SplitLines(std::string_view bytes) {
-    std::vector<std::string> lines;
+void ForEachLine(std::string_view bytes, const std::function<void(std::string_view line)>& fn) {
     std::size_t start = 0;
     while (start < bytes.size()) {
         const std::size_t end = bytes.find_first_of("\r\n", start);
         if (end == std::string_view::npos) {
-            lines.emplace_back(bytes.substr(start));
+            fn(bytes.substr(start));
             break;
         }
-        lines.emplace_back(bytes.substr(start, end - start));
+        fn(bytes.substr(start, end - start));
         start = end + 1;
         if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
     }
+}
+
+std::vector<std::string> SplitLines(std::string_view bytes) {
+    std::vector<std::string> lines;
+    ForEachLine(bytes, [&](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 
