@@ -48,6 +48,16 @@ void DrawPlaceholderName(nivora::video::Surface& surface, const nivora::video::R
                                  TransparentPaint(0x0000FF));
 }
 
+int DrawTextOnSurface(nivora::video::Surface& surface, const nivora::video::Rect& rect, std::string_view text,
+                      int width, int height, std::uint32_t color, std::uint32_t format, std::string_view face,
+                      int quality, int weight) {
+    nivora::text::FontSpec spec = FacedTextFont(width, height, 0.0F, face, quality);
+    spec.weight = weight;
+    nivora::video::Rect r = rect;
+    return nivora::text::DrawTextInRect(surface, nivora::text::Font::Create(spec), text, r, format,
+                                        TransparentPaint(color));
+}
+
 void InstallSpritePlaceholderText() {
     CSprite::SetPlaceholderTextHook(
         [](nivora::video::Surface& surface, const nivora::video::Rect& rect, const std::string& name) {

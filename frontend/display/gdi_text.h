@@ -67,4 +67,12 @@ void DrawPlaceholderName(nivora::video::Surface& surface, const nivora::video::R
 // Makes the sprites' placeholders carry their file names (CSprite::SetPlaceholderTextHook).
 void InstallSpritePlaceholderText();
 
+// Text written through another surface's device context (a picture's own surface, not the back
+// surface): a font of WIDTH x HEIGHT, WEIGHT, FACE and QUALITY, COLOR on a transparent background,
+// laid out in RECT by FORMAT and clipped to it and to SURFACE. Returns the text's height as
+// DrawText does.
+int DrawTextOnSurface(nivora::video::Surface& surface, const nivora::video::Rect& rect, std::string_view text,
+                      int width, int height, std::uint32_t color, std::uint32_t format, std::string_view face,
+                      int quality, int weight = kWeightDontCare);
+
 }  // namespace nivora::display

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "frontend/display/dx_display.h"
@@ -183,6 +184,22 @@ TEST(DisplayBanner, ShownUnlessHidden) {
             EXPECT_GT(ink.Width(), 60) << "\"NivoraFE v0.20,9 BETA\" in 8-pixel characters";
         }
     }
+}
+
+TEST(TextOnSurface, TitleAcrossAMissingPictureFillsItCentred) {
+    // The title over a stand-in picture: the picture's height, a width that spreads the title
+    // (plus two characters) across it, centred.
+    Surface picture(300, 60);
+    const std::string title = "Xevious";
+    const int width = picture.Width() / static_cast<int>(title.size() + 2);
+    const int h = nivora::display::DrawTextOnSurface(picture, picture.Bounds(), title, width, picture.Height(), 0xFFFFFF,
+                                                     1, "Arial", nivora::display::kAntialiasedQuality);
+    EXPECT_NEAR(h, 60, 1);
+    const Rect ink = InkBox(picture);
+    EXPECT_NEAR((ink.left + ink.right) / 2.0, 150, 3);
+    EXPECT_GT(ink.Width(), 300 * 7 / 9 - 40);
+    EXPECT_LE(ink.right, 300);
+    EXPECT_GT(ink.Height(), 30);
 }
 
 TEST(SpritePlaceholder, MissingPictureShowsItsNameInRed) {
