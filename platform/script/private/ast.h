@@ -1,0 +1,314 @@
+// The syntax tree of a script text, annotated by the compile step (names resolved to slots).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/script/object.h"
+#include "platform/script/value.h"
+
+namespace nivora::script {
+
+struct Node {
+  int line = 0;
+  int col = 0;
+};
+
+enum class ExprKind : std::uint8_t { Literal, Name, Member, Call, Unary, Binary, New, Me };
+
+enum class Op : std::uint8_t {
+  Neg, Not,
+  Pow, Mul, Div, IntDiv, Mod, Add, Sub, Concat,
+  Eq, Ne, Lt, Gt, Le, Ge, Is,
+  And, Or, Xor, Eqv, Imp,
+};
+
+struct Expr : Node {
+  explicit Expr(ExprKind k) : kind(k) {}
+  virtual ~Expr() = default;
+  ExprKind kind;
+  bool parens = false;  // written in parentheses: never passed by reference
+};
+using ExprPtr = std::unique_ptr<Expr>;
+
+// Where a name lives, as the compile step found it.
+enum class RefKind : std::uint8_t {
+  Unresolved,
+  Local,        // slot of the running procedure's frame
+  Global,       // slot of the engine's global table (its kind is looked at when it runs)
+  Field,        // field of Me
+  ClassMember,  // method or property of Me (index into the class's member table)
+  Builtin,      // built-in function (index into the function table)
+  Constant,     // a vb constant, value in NameExpr::constant
+};
+
+struct LiteralExpr : Expr {
+  LiteralExpr() : Expr(ExprKind::Literal) {}
+  Value value;
+};
+
+struct NameExpr : Expr {
+  NameExpr() : Expr(ExprKind::Name) {}
+  std::string name;  // lower case
+  std::string spelled;
+  RefKind ref = RefKind::Unresolved;
+  int index = -1;
+  int fallback_local = -1;  // implicit local of a procedure, used when no global of the name exists
+  bool must_exist = false;  // Option Explicit: an undefined name is error 500
+  Value constant;
+  // Remembered binding to a named item's member: item index and member id.
+  mutable int item = -1;
+  mutable MemberId member = kNoMember;
+};
+
+struct MemberExpr : Expr {
+  MemberExpr() : Expr(ExprKind::Member) {}
+  ExprPtr object;  // null: the object of the enclosing With
+  std::string name;
+  std::string spelled;
+  mutable const void* cache_key = nullptr;
+  mutable MemberId cache_id = kNoMember;
+};
+
+struct CallExpr : Expr {
+  CallExpr() : Expr(ExprKind::Call) {}
+  ExprPtr callee;
+  std::vector<ExprPtr> args;  // null entries are omitted arguments
+};
+
+struct UnaryExpr : Expr {
+  UnaryExpr() : Expr(ExprKind::Unary) {}
+  Op op = Op::Neg;
+  ExprPtr operand;
+};
+
+struct BinaryExpr : Expr {
+  BinaryExpr() : Expr(ExprKind::Binary) {}
+  Op op = Op::Add;
+  ExprPtr lhs, rhs;
+  // For a comparison of a number with a string: a literal operand makes the other one its type.
+  bool lhs_literal = false, rhs_literal = false;
+};
+
+struct NewExpr : Expr {
+  NewExpr() : Expr(ExprKind::New) {}
+  std::string name;  // lower case
+  std::string spelled;
+  int global = -1;
+};
+
+struct MeExpr : Expr {
+  MeExpr() : Expr(ExprKind::Me) {}
+};
+
+enum class StmtKind : std::uint8_t {
+  Call, Assign, Dim, ReDim, Erase, Const, If, Select, For, ForEach, Do, Exit, OnError, With, Nop,
+};
+
+struct Stmt : Node {
+  explicit Stmt(StmtKind k) : kind(k) {}
+  virtual ~Stmt() = default;
+  StmtKind kind;
+};
+using StmtPtr = std::unique_ptr<Stmt>;
+using Block = std::vector<StmtPtr>;
+
+struct CallStmt : Stmt {
+  CallStmt() : Stmt(StmtKind::Call) {}
+  ExprPtr call;  // NameExpr, MemberExpr or CallExpr
+};
+
+struct AssignStmt : Stmt {
+  AssignStmt() : Stmt(StmtKind::Assign) {}
+  ExprPtr target, value;
+  bool is_set = false;
+  bool append = false;  // "x = x & y" on a plain variable: appended in place
+};
+
+struct DimItem {
+  std::unique_ptr<NameExpr> name;
+  bool is_array = false;
+  std::vector<ExprPtr> bounds;
+};
+
+struct DimStmt : Stmt {
+  DimStmt() : Stmt(StmtKind::Dim) {}
+  std::vector<DimItem> items;
+};
+
+struct ReDimStmt : Stmt {
+  ReDimStmt() : Stmt(StmtKind::ReDim) {}
+  bool preserve = false;
+  struct Item {
+    ExprPtr target;
+    std::vector<ExprPtr> bounds;
+  };
+  std::vector<Item> items;
+};
+
+struct EraseStmt : Stmt {
+  EraseStmt() : Stmt(StmtKind::Erase) {}
+  std::vector<ExprPtr> targets;
+};
+
+struct ConstStmt : Stmt {
+  ConstStmt() : Stmt(StmtKind::Const) {}
+  struct Item {
+    std::unique_ptr<NameExpr> name;
+    ExprPtr value;
+  };
+  std::vector<Item> items;
+};
+
+struct IfStmt : Stmt {
+  IfStmt() : Stmt(StmtKind::If) {}
+  struct Branch {
+    ExprPtr cond;
+    Block body;
+  };
+  std::vector<Branch> branches;
+  Block else_body;
+};
+
+struct CaseTest {
+  enum class Kind : std::uint8_t { Equal, Is, Range } kind = Kind::Equal;
+  Op op = Op::Eq;
+  ExprPtr a, b;
+};
+
+struct SelectStmt : Stmt {
+  SelectStmt() : Stmt(StmtKind::Select) {}
+  ExprPtr test;
+  struct Clause {
+    std::vector<CaseTest> tests;  // empty: Case Else
+    Block body;
+  };
+  std::vector<Clause> clauses;
+};
+
+struct ForStmt : Stmt {
+  ForStmt() : Stmt(StmtKind::For) {}
+  ExprPtr var, from, to, step;
+  Block body;
+};
+
+struct ForEachStmt : Stmt {
+  ForEachStmt() : Stmt(StmtKind::ForEach) {}
+  ExprPtr var, group;
+  Block body;
+};
+
+struct DoStmt : Stmt {
+  DoStmt() : Stmt(StmtKind::Do) {}
+  ExprPtr cond;        // null: loop until Exit
+  bool at_top = true;  // tested before each turn
+  bool until = false;
+  bool is_while = false;  // While...Wend: Exit Do passes through it
+  Block body;
+};
+
+enum class ExitKind : std::uint8_t { Do, For, Sub, Function, Property };
+
+struct ExitStmt : Stmt {
+  ExitStmt() : Stmt(StmtKind::Exit) {}
+  ExitKind what = ExitKind::Do;
+};
+
+struct OnErrorStmt : Stmt {
+  OnErrorStmt() : Stmt(StmtKind::OnError) {}
+  bool resume_next = true;
+};
+
+struct WithStmt : Stmt {
+  WithStmt() : Stmt(StmtKind::With) {}
+  ExprPtr object;
+  Block body;
+};
+
+struct NopStmt : Stmt {
+  NopStmt() : Stmt(StmtKind::Nop) {}
+};
+
+enum class ProcKind : std::uint8_t { Sub, Function, PropertyGet, PropertyLet, PropertySet };
+
+struct Param {
+  std::string name;
+  std::string spelled;
+  bool by_val = false;
+};
+
+struct ClassDecl;
+struct Unit;
+
+struct ProcDecl : Node {
+  ProcKind kind = ProcKind::Sub;
+  std::string name;  // lower case
+  std::string spelled;
+  std::vector<Param> params;
+  Block body;
+  bool is_public = true;
+  bool is_default = false;
+  // Filled by the compile step.
+  int num_locals = 0;
+  int result_slot = -1;
+  std::unordered_map<std::string, int> locals;  // lower-cased name to slot
+  const ClassDecl* owner = nullptr;
+  const Unit* unit = nullptr;
+};
+
+struct ClassField {
+  std::string name;
+  std::string spelled;
+  bool is_public = true;
+  bool is_array = false;
+  std::vector<ExprPtr> bounds;
+  int line = 0, col = 0;
+};
+
+// One name of a class: a field, or a method, or up to three property procedures.
+struct ClassMemberEntry {
+  std::string spelled;
+  int field = -1;
+  const ProcDecl* method = nullptr;  // Sub or Function
+  const ProcDecl* get = nullptr;
+  const ProcDecl* let = nullptr;
+  const ProcDecl* set = nullptr;
+  bool is_public = true;
+};
+
+struct ClassDecl : Node {
+  std::string name;
+  std::string spelled;
+  std::vector<ClassField> fields;
+  std::vector<std::unique_ptr<ProcDecl>> procs;
+  // Filled by the compile step.
+  std::vector<ClassMemberEntry> members;  // member id - 1 is the index
+  std::unordered_map<std::string, int> member_index;
+  int default_member = -1;
+  const ProcDecl* initialize = nullptr;
+  const ProcDecl* terminate = nullptr;
+  const Unit* unit = nullptr;
+};
+
+// One compiled text.
+struct Unit {
+  std::string text;
+  std::vector<std::size_t> line_starts;
+  Block body;
+  std::vector<std::unique_ptr<ProcDecl>> procs;
+  std::vector<std::unique_ptr<ClassDecl>> classes;
+  ExprPtr expression;  // for an Eval text: the expression
+  bool option_explicit = false;
+  // Globals this text declares with Dim/Public/Private/Const, to create before it runs.
+  std::vector<int> declared_globals;
+  std::vector<int> declared_consts;
+  // Implicit locals of the global code run in a procedure's frame (Execute).
+  int extra_locals = 0;
+
+  std::string LineText(int line) const;
+};
+
+}  // namespace nivora::script

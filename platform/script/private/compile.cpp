@@ -1,0 +1,447 @@
+// The compile step: parses a text and resolves every name to a local slot, a field or member of
+// the class, a built-in, a vb constant or a slot of the engine's global table.
+#include <unordered_set>
+
+#include "platform/script/convert.h"
+#include "platform/script/error.h"
+#include "platform/script/private/builtins.h"
+#include "platform/script/private/interpreter.h"
+#include "platform/script/private/parser.h"
+
+namespace nivora::script {
+namespace {
+
+[[noreturn]] void CompileFail(std::int32_t number, const Node& at) {
+  ScriptError e;
+  e.number = number;
+  e.description = std::string(ErrorDescription(number));
+  e.source = "VBScript compilation error";
+  e.line = at.line;
+  e.column = at.col;
+  e.compile = true;
+  e.has_position = true;
+  throw ScriptException(std::move(e));
+}
+
+void IndexLines(Unit& unit) {
+  unit.line_starts.push_back(0);
+  const std::string& t = unit.text;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == '\r') {
+      if (i + 1 < t.size() && t[i + 1] == '\n') ++i;
+      unit.line_starts.push_back(i + 1);
+    } else if (t[i] == '\n') {
+      unit.line_starts.push_back(i + 1);
+    }
+  }
+}
+
+}  // namespace
+
+struct Interpreter::Scope {
+  ProcDecl* proc = nullptr;
+  const ClassDecl* cls = nullptr;
+  Unit* unit = nullptr;
+  bool fixed_locals = false;
+  int next_slot = 0;
+  std::unordered_map<std::string, int> implicit;
+  std::unordered_set<std::string> unit_globals;
+  std::unordered_set<std::string> unit_consts;
+};
+
+std::unique_ptr<Unit> Interpreter::Compile(std::string_view text, bool expression, const Frame* scope_frame) {
+  auto unit = std::make_unique<Unit>();
+  unit->text = std::string(text);
+  IndexLines(*unit);
+  try {
+    if (expression) {
+      ParseExpressionText(*unit);
+    } else {
+      ParseProgram(*unit);
+    }
+    CompileUnit(*unit, scope_frame);
+  } catch (ScriptException& e) {
+    if (e.error().has_position) e.error().line_text = unit->LineText(e.error().line);
+    throw;
+  }
+  return unit;
+}
+
+namespace {
+
+// Names that Dim, Public, Private and Const declare at the level of BLOCK (not inside procedures).
+void CollectGlobalDecls(const Block& block, std::vector<std::pair<const NameExpr*, bool>>& out) {
+  for (const StmtPtr& s : block) {
+    switch (s->kind) {
+      case StmtKind::Dim:
+        for (const DimItem& item : static_cast<const DimStmt&>(*s).items) out.emplace_back(item.name.get(), false);
+        break;
+      case StmtKind::Const:
+        for (const auto& item : static_cast<const ConstStmt&>(*s).items) out.emplace_back(item.name.get(), true);
+        break;
+      case StmtKind::If: {
+        const auto& st = static_cast<const IfStmt&>(*s);
+        for (const auto& b : st.branches) CollectGlobalDecls(b.body, out);
+        CollectGlobalDecls(st.else_body, out);
+        break;
+      }
+      case StmtKind::Select:
+        for (const auto& c : static_cast<const SelectStmt&>(*s).clauses) CollectGlobalDecls(c.body, out);
+        break;
+      case StmtKind::For: CollectGlobalDecls(static_cast<const ForStmt&>(*s).body, out); break;
+      case StmtKind::ForEach: CollectGlobalDecls(static_cast<const ForEachStmt&>(*s).body, out); break;
+      case StmtKind::Do: CollectGlobalDecls(static_cast<const DoStmt&>(*s).body, out); break;
+      case StmtKind::With: CollectGlobalDecls(static_cast<const WithStmt&>(*s).body, out); break;
+      default: break;
+    }
+  }
+}
+
+}  // namespace
+
+void Interpreter::CompileUnit(Unit& unit, const Frame* scope_frame) {
+  Scope scope;
+  scope.unit = &unit;
+  // Global declarations of this text, checked for names declared twice.
+  std::unordered_set<std::string> seen;
+  for (const auto& p : unit.procs) {
+    if (!seen.insert(p->name).second) CompileFail(1041, *p);
+    scope.unit_globals.insert(p->name);
+  }
+  for (const auto& c : unit.classes) {
+    if (!seen.insert(c->name).second) CompileFail(1041, *c);
+    scope.unit_globals.insert(c->name);
+  }
+  std::vector<std::pair<const NameExpr*, bool>> decls;
+  if (!scope_frame) CollectGlobalDecls(unit.body, decls);
+  for (const auto& [name, is_const] : decls) {
+    if (!seen.insert(name->name).second) CompileFail(1041, *name);
+    scope.unit_globals.insert(name->name);
+    if (is_const) scope.unit_consts.insert(name->name);
+    const int slot = GlobalSlotFor(name->name, name->spelled);
+    (is_const ? unit.declared_consts : unit.declared_globals).push_back(slot);
+  }
+  // Names the unit's own procedures and classes see as globals.
+  unit_globals_ = &scope.unit_globals;
+  struct Reset {
+    const std::unordered_set<std::string>*& p;
+    ~Reset() { p = nullptr; }
+  } reset{unit_globals_};
+  for (const auto& c : unit.classes) CompileClass(*c, unit);
+  for (const auto& p : unit.procs) CompileProc(*p, unit, nullptr);
+  for (const auto& p : unit.procs) (void)GlobalSlotFor(p->name, p->spelled);
+  for (const auto& c : unit.classes) (void)GlobalSlotFor(c->name, c->spelled);
+
+  if (scope_frame && scope_frame->proc) {
+    scope.proc = const_cast<ProcDecl*>(scope_frame->proc);
+    scope.cls = scope_frame->proc->owner;
+    scope.fixed_locals = true;
+  }
+  if (unit.expression) {
+    ResolveExpr(unit.expression.get(), scope);
+  } else {
+    ResolveBlock(unit.body, scope);
+  }
+}
+
+void Interpreter::CollectDims(const Block& block, ProcDecl& proc, Unit& unit) {
+  for (const StmtPtr& s : block) {
+    switch (s->kind) {
+      case StmtKind::Dim:
+        for (const DimItem& item : static_cast<const DimStmt&>(*s).items) {
+          if (!proc.locals.emplace(item.name->name, static_cast<int>(proc.locals.size())).second) {
+            CompileFail(1041, *item.name);
+          }
+        }
+        break;
+      case StmtKind::Const:
+        for (const auto& item : static_cast<const ConstStmt&>(*s).items) {
+          if (!proc.locals.emplace(item.name->name, static_cast<int>(proc.locals.size())).second) {
+            CompileFail(1041, *item.name);
+          }
+        }
+        break;
+      case StmtKind::If: {
+        const auto& st = static_cast<const IfStmt&>(*s);
+        for (const auto& b : st.branches) CollectDims(b.body, proc, unit);
+        CollectDims(st.else_body, proc, unit);
+        break;
+      }
+      case StmtKind::Select:
+        for (const auto& c : static_cast<const SelectStmt&>(*s).clauses) CollectDims(c.body, proc, unit);
+        break;
+      case StmtKind::For: CollectDims(static_cast<const ForStmt&>(*s).body, proc, unit); break;
+      case StmtKind::ForEach: CollectDims(static_cast<const ForEachStmt&>(*s).body, proc, unit); break;
+      case StmtKind::Do: CollectDims(static_cast<const DoStmt&>(*s).body, proc, unit); break;
+      case StmtKind::With: CollectDims(static_cast<const WithStmt&>(*s).body, proc, unit); break;
+      default: break;
+    }
+  }
+}
+
+void Interpreter::CompileProc(ProcDecl& proc, Unit& unit, const ClassDecl* cls) {
+  proc.unit = &unit;
+  proc.owner = cls;
+  proc.locals.clear();
+  for (const Param& p : proc.params) proc.locals.emplace(p.name, static_cast<int>(proc.locals.size()));
+  if (proc.kind == ProcKind::Function || proc.kind == ProcKind::PropertyGet) {
+    proc.result_slot = static_cast<int>(proc.locals.size());
+    if (!proc.locals.emplace(proc.name, proc.result_slot).second) CompileFail(1041, proc);
+  }
+  CollectDims(proc.body, proc, unit);
+  Scope scope;
+  scope.proc = &proc;
+  scope.cls = cls;
+  scope.unit = &unit;
+  scope.next_slot = static_cast<int>(proc.locals.size());
+  ResolveBlock(proc.body, scope);
+  proc.num_locals = scope.next_slot;
+}
+
+void Interpreter::CompileClass(ClassDecl& cls, Unit& unit) {
+  cls.unit = &unit;
+  auto entry_for = [&](const std::string& name, const std::string& spelled) -> int {
+    auto it = cls.member_index.find(name);
+    if (it != cls.member_index.end()) return it->second;
+    const int index = static_cast<int>(cls.members.size());
+    ClassMemberEntry e;
+    e.spelled = spelled;
+    cls.members.push_back(e);
+    cls.member_index.emplace(name, index);
+    return index;
+  };
+  for (std::size_t i = 0; i < cls.fields.size(); ++i) {
+    const ClassField& f = cls.fields[i];
+    if (cls.member_index.count(f.name)) {
+      Node at;
+      at.line = f.line;
+      at.col = f.col;
+      CompileFail(1041, at);
+    }
+    ClassMemberEntry& e = cls.members[static_cast<std::size_t>(entry_for(f.name, f.spelled))];
+    e.field = static_cast<int>(i);
+    e.is_public = f.is_public;
+  }
+  for (const auto& p : cls.procs) {
+    const int index = entry_for(p->name, p->spelled);
+    ClassMemberEntry& e = cls.members[static_cast<std::size_t>(index)];
+    if (e.field >= 0 || e.method) CompileFail(1041, *p);
+    switch (p->kind) {
+      case ProcKind::Sub:
+      case ProcKind::Function:
+        if (e.get || e.let || e.set) CompileFail(1041, *p);
+        e.method = p.get();
+        break;
+      case ProcKind::PropertyGet:
+        if (e.get) CompileFail(1041, *p);
+        e.get = p.get();
+        break;
+      case ProcKind::PropertyLet:
+        if (e.let) CompileFail(1041, *p);
+        e.let = p.get();
+        break;
+      case ProcKind::PropertySet:
+        if (e.set) CompileFail(1041, *p);
+        e.set = p.get();
+        break;
+    }
+    e.is_public = e.is_public && p->is_public;
+    if (p->is_public) e.is_public = true;
+    if (p->is_default) cls.default_member = index;
+    if (p->kind == ProcKind::Sub && (p->name == "class_initialize" || p->name == "class_terminate")) {
+      if (!p->params.empty()) CompileFail(1053, *p);
+      (p->name == "class_initialize" ? cls.initialize : cls.terminate) = p.get();
+    }
+  }
+  Scope field_scope;
+  field_scope.unit = &unit;
+  for (ClassField& f : cls.fields) {
+    for (ExprPtr& b : f.bounds) ResolveExpr(b.get(), field_scope);
+  }
+  for (const auto& p : cls.procs) CompileProc(*p, unit, &cls);
+}
+
+void Interpreter::ResolveName(NameExpr& n, Scope& scope) {
+  n.must_exist = scope.unit->option_explicit;
+  if (scope.proc) {
+    auto it = scope.proc->locals.find(n.name);
+    if (it != scope.proc->locals.end()) {
+      n.ref = RefKind::Local;
+      n.index = it->second;
+      return;
+    }
+  }
+  if (scope.cls) {
+    auto it = scope.cls->member_index.find(n.name);
+    if (it != scope.cls->member_index.end()) {
+      const ClassMemberEntry& e = scope.cls->members[static_cast<std::size_t>(it->second)];
+      if (e.field >= 0) {
+        n.ref = RefKind::Field;
+        n.index = e.field;
+      } else {
+        n.ref = RefKind::ClassMember;
+        n.index = it->second;
+      }
+      return;
+    }
+  }
+  const bool declared_here = unit_globals_ && unit_globals_->count(n.name);
+  auto g = global_index_.find(n.name);
+  const bool defined = g != global_index_.end() && globals_[static_cast<std::size_t>(g->second)].kind != GlobalKind::Undefined;
+  if (!declared_here && !defined) {
+    const int b = FindBuiltin(n.name);
+    if (b >= 0) {
+      n.ref = RefKind::Builtin;
+      n.index = b;
+      return;
+    }
+    if (const Value* c = FindConstant(n.name)) {
+      n.ref = RefKind::Constant;
+      n.constant = *c;
+      return;
+    }
+  }
+  n.ref = RefKind::Global;
+  n.index = GlobalSlotFor(n.name, n.spelled);
+  if (scope.proc && !scope.fixed_locals && !declared_here && !n.must_exist) {
+    auto it = scope.implicit.find(n.name);
+    if (it == scope.implicit.end()) it = scope.implicit.emplace(n.name, scope.next_slot++).first;
+    n.fallback_local = it->second;
+  }
+}
+
+void Interpreter::ResolveExpr(Expr* e, Scope& scope) {
+  if (!e) return;
+  switch (e->kind) {
+    case ExprKind::Literal: return;
+    case ExprKind::Name: ResolveName(*static_cast<NameExpr*>(e), scope); return;
+    case ExprKind::Member: ResolveExpr(static_cast<MemberExpr*>(e)->object.get(), scope); return;
+    case ExprKind::Call: {
+      auto* c = static_cast<CallExpr*>(e);
+      ResolveExpr(c->callee.get(), scope);
+      for (ExprPtr& a : c->args) ResolveExpr(a.get(), scope);
+      return;
+    }
+    case ExprKind::Unary: ResolveExpr(static_cast<UnaryExpr*>(e)->operand.get(), scope); return;
+    case ExprKind::Binary: {
+      auto* b = static_cast<BinaryExpr*>(e);
+      ResolveExpr(b->lhs.get(), scope);
+      ResolveExpr(b->rhs.get(), scope);
+      auto literal = [&](const Expr& x) {
+        if (x.kind == ExprKind::Literal) return true;
+        if (x.kind != ExprKind::Name) return false;
+        const auto& n = static_cast<const NameExpr&>(x);
+        return n.ref == RefKind::Constant || scope.unit_consts.count(n.name) > 0;
+      };
+      b->lhs_literal = literal(*b->lhs);
+      b->rhs_literal = literal(*b->rhs);
+      return;
+    }
+    case ExprKind::New: {
+      auto* n = static_cast<NewExpr*>(e);
+      n->global = GlobalSlotFor(n->name, n->spelled);
+      return;
+    }
+    case ExprKind::Me:
+      if (!scope.cls) CompileFail(1037, *e);
+      return;
+  }
+}
+
+void Interpreter::ResolveBlock(Block& block, Scope& scope) {
+  for (StmtPtr& s : block) ResolveStmt(*s, scope);
+}
+
+void Interpreter::ResolveStmt(Stmt& s, Scope& scope) {
+  switch (s.kind) {
+    case StmtKind::Call: ResolveExpr(static_cast<CallStmt&>(s).call.get(), scope); return;
+    case StmtKind::Assign: {
+      auto& a = static_cast<AssignStmt&>(s);
+      ResolveExpr(a.target.get(), scope);
+      ResolveExpr(a.value.get(), scope);
+      if (!a.is_set && a.target->kind == ExprKind::Name && a.value->kind == ExprKind::Binary) {
+        const auto& t = static_cast<const NameExpr&>(*a.target);
+        const auto& b = static_cast<const BinaryExpr&>(*a.value);
+        if (b.op == Op::Concat && !b.parens && b.lhs->kind == ExprKind::Name && !b.lhs->parens &&
+            (t.ref == RefKind::Local || t.ref == RefKind::Global || t.ref == RefKind::Field)) {
+          const auto& l = static_cast<const NameExpr&>(*b.lhs);
+          a.append = l.ref == t.ref && l.index == t.index;
+        }
+      }
+      return;
+    }
+    case StmtKind::Dim:
+      for (DimItem& item : static_cast<DimStmt&>(s).items) {
+        ResolveName(*item.name, scope);
+        for (ExprPtr& b : item.bounds) ResolveExpr(b.get(), scope);
+      }
+      return;
+    case StmtKind::ReDim:
+      for (auto& item : static_cast<ReDimStmt&>(s).items) {
+        ResolveExpr(item.target.get(), scope);
+        for (ExprPtr& b : item.bounds) ResolveExpr(b.get(), scope);
+      }
+      return;
+    case StmtKind::Erase:
+      for (ExprPtr& t : static_cast<EraseStmt&>(s).targets) ResolveExpr(t.get(), scope);
+      return;
+    case StmtKind::Const:
+      for (auto& item : static_cast<ConstStmt&>(s).items) {
+        ResolveName(*item.name, scope);
+        ResolveExpr(item.value.get(), scope);
+      }
+      return;
+    case StmtKind::If: {
+      auto& st = static_cast<IfStmt&>(s);
+      for (auto& b : st.branches) {
+        ResolveExpr(b.cond.get(), scope);
+        ResolveBlock(b.body, scope);
+      }
+      ResolveBlock(st.else_body, scope);
+      return;
+    }
+    case StmtKind::Select: {
+      auto& st = static_cast<SelectStmt&>(s);
+      ResolveExpr(st.test.get(), scope);
+      for (auto& c : st.clauses) {
+        for (CaseTest& t : c.tests) {
+          ResolveExpr(t.a.get(), scope);
+          ResolveExpr(t.b.get(), scope);
+        }
+        ResolveBlock(c.body, scope);
+      }
+      return;
+    }
+    case StmtKind::For: {
+      auto& st = static_cast<ForStmt&>(s);
+      ResolveExpr(st.var.get(), scope);
+      ResolveExpr(st.from.get(), scope);
+      ResolveExpr(st.to.get(), scope);
+      ResolveExpr(st.step.get(), scope);
+      ResolveBlock(st.body, scope);
+      return;
+    }
+    case StmtKind::ForEach: {
+      auto& st = static_cast<ForEachStmt&>(s);
+      ResolveExpr(st.var.get(), scope);
+      ResolveExpr(st.group.get(), scope);
+      ResolveBlock(st.body, scope);
+      return;
+    }
+    case StmtKind::Do: {
+      auto& st = static_cast<DoStmt&>(s);
+      ResolveExpr(st.cond.get(), scope);
+      ResolveBlock(st.body, scope);
+      return;
+    }
+    case StmtKind::With: {
+      auto& st = static_cast<WithStmt&>(s);
+      ResolveExpr(st.object.get(), scope);
+      ResolveBlock(st.body, scope);
+      return;
+    }
+    default: return;
+  }
+}
+
+}  // namespace nivora::script

@@ -1,0 +1,189 @@
+// Scripting.Dictionary: keys of any subtype in insertion order; numbers compare by value, strings
+// by bytes (or without regard to case after CompareMode = 1).
+#include <array>
+#include <cstring>
+#include <unordered_map>
+
+#include "platform/script/private/native_object.h"
+#include "platform/script/private/objects.h"
+
+namespace nivora::script {
+namespace {
+
+class Dictionary final : public NativeObject<Dictionary> {
+ public:
+  std::string_view TypeName() const override { return "Dictionary"; }
+  bool Enumerate(std::vector<Value>& out) override {
+    for (const Entry& e : entries_) {
+      if (e.live) out.push_back(e.key);
+    }
+    return true;
+  }
+
+  static constexpr MemberId kDefaultMember = 3;
+  static std::span<const Member> Members() {
+    static const std::array<Member, 10> kMembers{{
+        {"Add", &Dictionary::Add},
+        {"Exists", &Dictionary::Exists},
+        {"Item", &Dictionary::Item},
+        {"Items", &Dictionary::Items},
+        {"Keys", &Dictionary::Keys},
+        {"Remove", &Dictionary::Remove},
+        {"RemoveAll", &Dictionary::RemoveAll},
+        {"Count", &Dictionary::Count},
+        {"Key", &Dictionary::Key},
+        {"CompareMode", &Dictionary::CompareMode},
+    }};
+    return kMembers;
+  }
+
+ private:
+  struct Entry {
+    Value key;
+    Value item;
+    bool live = true;
+  };
+
+  std::string HashKey(const Value& raw) const {
+    const Value k = raw.is_object() ? raw : raw;
+    switch (k.type()) {
+      case VarType::String: return "s" + (text_mode_ ? LowerAscii(k.str()) : k.str());
+      case VarType::Empty: return "e";
+      case VarType::Null: return "z";
+      case VarType::Object: {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "o%p", static_cast<void*>(k.object()));
+        return buf;
+      }
+      case VarType::Array: Raise(err::kTypeMismatch);
+      default: {
+        const double d = ToDouble(k);
+        std::string s = "n";
+        s.append(reinterpret_cast<const char*>(&d), sizeof d);
+        return s;
+      }
+    }
+  }
+
+  Entry* Find(const Value& key) {
+    auto it = index_.find(HashKey(key));
+    return it == index_.end() ? nullptr : &entries_[it->second];
+  }
+
+  Entry& Insert(const Value& key, Value item) {
+    index_.emplace(HashKey(key), entries_.size());
+    entries_.push_back({key.is_object() ? key : key.Stored(), std::move(item), true});
+    ++count_;
+    return entries_.back();
+  }
+
+  void Compact() {
+    std::vector<Entry> live;
+    live.reserve(count_);
+    for (Entry& e : entries_) {
+      if (e.live) live.push_back(std::move(e));
+    }
+    entries_ = std::move(live);
+    index_.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(HashKey(entries_[i].key), i);
+  }
+
+  static Value Add(Dictionary& d, CallKind, Args args, const Value*) {
+    NeedArgs(args, 2, 2);
+    if (d.Find(args[0])) Raise(err::kKeyExists);
+    d.Insert(args[0], args[1].Stored());
+    return Value();
+  }
+  static Value Exists(Dictionary& d, CallKind, Args args, const Value*) {
+    NeedArgs(args, 1, 1);
+    return Value::Boolean(d.Find(args[0]) != nullptr);
+  }
+  static Value Item(Dictionary& d, CallKind kind, Args args, const Value* v) {
+    NeedArgs(args, 1, 1);
+    Entry* e = d.Find(args[0]);
+    if (Assigning(kind)) {
+      if (e) {
+        e->item = v->Stored();
+      } else {
+        d.Insert(args[0], v->Stored());
+      }
+      return Value();
+    }
+    if (!e) e = &d.Insert(args[0], Value());
+    return e->item;
+  }
+  static Value Items(Dictionary& d, CallKind kind, Args args, const Value*) {
+    ReadOnly(kind, args);
+    auto a = std::make_shared<ArrayData>();
+    for (const Entry& e : d.entries_) {
+      if (e.live) a->items.push_back(e.item);
+    }
+    a->upper = {static_cast<std::int32_t>(a->items.size()) - 1};
+    return Value::Array(std::move(a));
+  }
+  static Value Keys(Dictionary& d, CallKind kind, Args args, const Value*) {
+    ReadOnly(kind, args);
+    auto a = std::make_shared<ArrayData>();
+    for (const Entry& e : d.entries_) {
+      if (e.live) a->items.push_back(e.key);
+    }
+    a->upper = {static_cast<std::int32_t>(a->items.size()) - 1};
+    return Value::Array(std::move(a));
+  }
+  static Value Remove(Dictionary& d, CallKind, Args args, const Value*) {
+    NeedArgs(args, 1, 1);
+    auto it = d.index_.find(d.HashKey(args[0]));
+    if (it == d.index_.end()) Raise(err::kElementNotFound);
+    Entry& e = d.entries_[it->second];
+    e.live = false;
+    e.key = Value();
+    e.item = Value();
+    d.index_.erase(it);
+    --d.count_;
+    if (d.entries_.size() > 16 && d.count_ < d.entries_.size() / 2) d.Compact();
+    return Value();
+  }
+  static Value RemoveAll(Dictionary& d, CallKind, Args args, const Value*) {
+    NeedArgs(args, 0, 0);
+    std::vector<Entry> old;
+    old.swap(d.entries_);
+    d.index_.clear();
+    d.count_ = 0;
+    return Value();
+  }
+  static Value Count(Dictionary& d, CallKind kind, Args args, const Value*) {
+    ReadOnly(kind, args);
+    return Value::Long(static_cast<std::int32_t>(d.count_));
+  }
+  static Value Key(Dictionary& d, CallKind kind, Args args, const Value* v) {
+    NeedArgs(args, 1, 1);
+    if (!Assigning(kind)) Raise(err::kNoMember);
+    auto it = d.index_.find(d.HashKey(args[0]));
+    if (it == d.index_.end()) Raise(err::kElementNotFound);
+    if (d.Find(*v)) Raise(err::kKeyExists);
+    const std::size_t pos = it->second;
+    d.index_.erase(it);
+    d.entries_[pos].key = v->Stored();
+    d.index_.emplace(d.HashKey(*v), pos);
+    return Value();
+  }
+  static Value CompareMode(Dictionary& d, CallKind kind, Args, const Value* v) {
+    if (Assigning(kind)) {
+      if (d.count_ > 0) Raise(err::kInvalidCall);
+      d.text_mode_ = ToLong(*v) == 1;
+      return Value();
+    }
+    return Value::Long(d.text_mode_ ? 1 : 0);
+  }
+
+  std::vector<Entry> entries_;
+  std::unordered_map<std::string, std::size_t> index_;
+  std::size_t count_ = 0;
+  bool text_mode_ = false;
+};
+
+}  // namespace
+
+std::shared_ptr<Object> MakeDictionary() { return std::make_shared<Dictionary>(); }
+
+}  // namespace nivora::script

@@ -1,0 +1,1156 @@
+#include "platform/script/private/interpreter.h"
+
+#include <cmath>
+#include <new>
+
+#include "platform/script/convert.h"
+#include "platform/script/error.h"
+#include "platform/script/private/builtins.h"
+#include "platform/script/private/objects.h"
+#include "platform/script/private/operators.h"
+
+namespace nivora::script {
+namespace {
+
+constexpr std::size_t kMaxArrayItems = std::size_t{1} << 25;
+constexpr std::size_t kMaxCachedExtras = 512;
+
+[[noreturn]] void RaiseNamed(std::int32_t number, std::string_view name) {
+  Raise(number, std::string(ErrorDescription(number)) + ": '" + std::string(name) + "'");
+}
+
+bool Truth(const Value& v) {
+  if (v.is_null()) return false;
+  return ToBoolean(v);
+}
+
+bool IsLiteralExpr(const Expr& e) { return e.kind == ExprKind::Literal; }
+
+std::int64_t ArrayOffset(const ArrayData& a, Args idx) {
+  if (idx.size() != a.rank()) Raise(err::kSubscript);
+  std::int64_t offset = 0, mul = 1;
+  for (std::size_t d = 0; d < idx.size(); ++d) {
+    const std::int32_t i = ToLong(idx[d]);
+    if (i < 0 || i > a.upper[d]) Raise(err::kSubscript);
+    offset += i * mul;
+    mul *= static_cast<std::int64_t>(a.upper[d]) + 1;
+  }
+  return offset;
+}
+
+std::shared_ptr<ArrayData> NewArray(const std::vector<std::int32_t>& upper) {
+  auto a = std::make_shared<ArrayData>();
+  std::size_t total = 1;
+  for (std::int32_t u : upper) {
+    if (u < -1) Raise(err::kSubscript);
+    total *= static_cast<std::size_t>(u + 1);
+    if (total > kMaxArrayItems) Raise(err::kOutOfMemory);
+  }
+  a->upper = upper;
+  a->items.resize(total);
+  return a;
+}
+
+struct FrameScope {
+  FrameScope(Frame*& slot, Frame* f, const Unit*& unit_slot, const Unit* unit)
+      : slot_(slot), saved_(slot), unit_slot_(unit_slot), saved_unit_(unit_slot) {
+    slot_ = f;
+    if (unit) unit_slot_ = unit;
+  }
+  ~FrameScope() {
+    slot_ = saved_;
+    unit_slot_ = saved_unit_;
+  }
+  Frame*& slot_;
+  Frame* saved_;
+  const Unit*& unit_slot_;
+  const Unit* saved_unit_;
+};
+
+struct DepthScope {
+  explicit DepthScope(int& d) : depth(d) { ++depth; }
+  ~DepthScope() { --depth; }
+  int& depth;
+};
+
+}  // namespace
+
+ArgPack::ArgPack(std::size_t n) : n_(n), temps_(inline_temps_), ptrs_(inline_ptrs_) {
+  if (n > kInline) {
+    heap_temps_ = std::make_unique<Value[]>(n);
+    heap_ptrs_ = std::make_unique<Value*[]>(n);
+    temps_ = heap_temps_.get();
+    ptrs_ = heap_ptrs_.get();
+  }
+}
+
+std::string Unit::LineText(int line) const {
+  if (line < 0 || static_cast<std::size_t>(line) >= line_starts.size()) return {};
+  const std::size_t start = line_starts[static_cast<std::size_t>(line)];
+  std::size_t end = start;
+  while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+  return text.substr(start, end - start);
+}
+
+Interpreter::Interpreter(EngineOptions opts) : options(opts), life_(std::make_shared<Interpreter*>(this)) {
+  err_object_ = MakeErrObject(*this);
+}
+
+Interpreter::~Interpreter() {
+  shutting_down_ = true;
+  *life_ = nullptr;
+  for (GlobalSlot& g : globals_) g.value = Value();
+  global_frame_.with.clear();
+}
+
+void Interpreter::AddNamedItem(std::string_view name, std::shared_ptr<Object> item, bool global_members) {
+  const std::string lower = LowerAscii(name);
+  GlobalSlot& g = globals_[static_cast<std::size_t>(GlobalSlotFor(lower, std::string(name)))];
+  g.kind = GlobalKind::NamedItem;
+  g.value = Value::Object(item);
+  if (global_members && item) global_items_.push_back(std::move(item));
+}
+
+int Interpreter::GlobalSlotFor(const std::string& lower, const std::string& spelled) {
+  auto it = global_index_.find(lower);
+  if (it != global_index_.end()) return it->second;
+  const int index = static_cast<int>(globals_.size());
+  GlobalSlot g;
+  g.name = lower;
+  g.spelled = spelled;
+  globals_.push_back(std::move(g));
+  global_index_.emplace(lower, index);
+  return index;
+}
+
+// ---------------------------------------------------------------- entry points
+
+bool Interpreter::Guarded(const std::function<void()>& body) {
+  Frame* const saved_frame = frame_;
+  const Unit* const saved_unit = exec_unit_;
+  const int saved_depth = depth_;
+  if (entries_++ == 0) {
+    stack_base_ = static_cast<const char*>(__builtin_frame_address(0));
+    steps_ = 0;
+  }
+  bool ok = true;
+  try {
+    if (depth_ >= options.max_call_depth) Raise(err::kOutOfStack);
+    DepthScope depth(depth_);
+    body();
+  } catch (ScriptException& e) {
+    last_error_ = e.error();
+    ok = false;
+  } catch (const std::bad_alloc&) {
+    last_error_ = ScriptError();
+    last_error_.number = err::kOutOfMemory;
+    last_error_.description = std::string(ErrorDescription(err::kOutOfMemory));
+    last_error_.source = "VBScript runtime error";
+    ok = false;
+  } catch (const std::exception& e) {
+    last_error_ = ScriptError();
+    last_error_.number = 51;
+    last_error_.description = std::string(ErrorDescription(51)) + ": " + e.what();
+    last_error_.source = "VBScript runtime error";
+    ok = false;
+  }
+  --entries_;
+  frame_ = saved_frame;
+  exec_unit_ = saved_unit;
+  depth_ = saved_depth;
+  return ok;
+}
+
+const Unit* Interpreter::UnitFor(std::string_view text, bool& fresh, std::unique_ptr<Unit>& owned) {
+  fresh = false;
+  auto it = cache_.find(std::string(text));
+  if (it != cache_.end()) return it->second.get();
+  std::unique_ptr<Unit> unit = Compile(text, false, nullptr);
+  fresh = true;
+  const Unit* raw = unit.get();
+  cache_.emplace(std::string(text), std::move(unit));
+  (void)owned;
+  return raw;
+}
+
+bool Interpreter::Run(std::string_view text) {
+  return Guarded([&] {
+    bool fresh = false;
+    std::unique_ptr<Unit> owned;
+    const Unit* unit = UnitFor(text, fresh, owned);
+    Hoist(*unit);
+    Frame f;
+    RunUnitBody(*unit, f);
+  });
+}
+
+bool Interpreter::Check(std::string_view text) {
+  return Guarded([&] { (void)Compile(text, false, nullptr); });
+}
+
+std::optional<Value> Interpreter::Evaluate(std::string_view expression) {
+  Value result;
+  const bool ok = Guarded([&] {
+    std::unique_ptr<Unit> unit = Compile(expression, true, nullptr);
+    Frame f;
+    FrameScope scope(frame_, &f, exec_unit_, unit.get());
+    result = Eval(*unit->expression);
+    retained_.push_back(std::move(unit));
+  });
+  if (!ok) return std::nullopt;
+  return result;
+}
+
+std::optional<Value> Interpreter::CallGlobal(std::string_view name, std::vector<Value> args) {
+  Value result;
+  const bool ok = Guarded([&] {
+    auto it = global_index_.find(LowerAscii(name));
+    if (it == global_index_.end() || globals_[static_cast<std::size_t>(it->second)].kind != GlobalKind::Procedure) {
+      RaiseNamed(err::kTypeMismatch, name);
+    }
+    std::vector<Value*> ptrs;
+    for (Value& v : args) ptrs.push_back(&v);
+    Frame f;
+    FrameScope scope(frame_, &f, exec_unit_, nullptr);
+    result = CallProc(*globals_[static_cast<std::size_t>(it->second)].proc, nullptr, Args(ptrs.data(), ptrs.size()),
+                      nullptr);
+  });
+  if (!ok) return std::nullopt;
+  return result;
+}
+
+std::optional<Value> Interpreter::GlobalValue(std::string_view name) const {
+  auto it = global_index_.find(LowerAscii(name));
+  if (it == global_index_.end()) return std::nullopt;
+  const GlobalSlot& g = globals_[static_cast<std::size_t>(it->second)];
+  if (g.kind != GlobalKind::Variable && g.kind != GlobalKind::Const) return std::nullopt;
+  return g.value;
+}
+
+void Interpreter::Hoist(const Unit& unit) {
+  for (int index : unit.declared_globals) {
+    GlobalSlot& g = globals_[static_cast<std::size_t>(index)];
+    if (g.kind == GlobalKind::Undefined) g.kind = GlobalKind::Variable;
+  }
+  for (const auto& p : unit.procs) {
+    GlobalSlot& g = globals_[static_cast<std::size_t>(GlobalSlotFor(p->name, p->spelled))];
+    g.kind = GlobalKind::Procedure;
+    g.proc = p.get();
+    g.value = Value();
+  }
+  for (const auto& c : unit.classes) {
+    GlobalSlot& g = globals_[static_cast<std::size_t>(GlobalSlotFor(c->name, c->spelled))];
+    g.kind = GlobalKind::Class;
+    g.cls = c.get();
+    g.value = Value();
+  }
+}
+
+void Interpreter::RunUnitBody(const Unit& unit, Frame& frame) {
+  FrameScope scope(frame_, &frame, exec_unit_, &unit);
+  for (const StmtPtr& s : unit.body) {
+    if (s->kind == StmtKind::Const) Exec(*s);
+  }
+  ExecBlock(unit.body);
+}
+
+void Interpreter::FailStep() { Raise(err::kStepLimit); }
+
+void Interpreter::Tick() {
+  if (options.step_limit && ++steps_ > options.step_limit) FailStep();
+}
+
+// ---------------------------------------------------------------- Execute, Eval, GetRef, objects
+
+void Interpreter::ExecuteText(std::string_view text, bool global) {
+  if (depth_ >= options.max_call_depth) Raise(err::kOutOfStack);
+  DepthScope depth(depth_);
+  const bool in_proc = !global && frame_->proc;
+  std::string key = in_proc ? "L" + std::to_string(reinterpret_cast<std::uintptr_t>(frame_->proc)) : "G";
+  key += '\n';
+  key += text;
+  const Unit* unit;
+  std::unique_ptr<Unit> owned;
+  auto it = cache_.find(key);
+  if (it != cache_.end()) {
+    unit = it->second.get();
+  } else {
+    owned = Compile(text, false, in_proc ? frame_ : nullptr);
+    unit = owned.get();
+    if (cache_.size() < kMaxCachedExtras) {
+      cache_.emplace(key, std::move(owned));
+    } else if (!owned->procs.empty() || !owned->classes.empty()) {
+      retained_.push_back(std::move(owned));
+    }
+  }
+  Hoist(*unit);
+  if (in_proc) {
+    RunUnitBody(*unit, *frame_);
+  } else {
+    Frame f;
+    RunUnitBody(*unit, f);
+  }
+  if (owned) {
+    // Not cached: keep it alive until here only (it defined nothing global).
+    owned.reset();
+  }
+}
+
+Value Interpreter::EvalText(std::string_view text) {
+  if (depth_ >= options.max_call_depth) Raise(err::kOutOfStack);
+  DepthScope depth(depth_);
+  std::string key = "E" + std::to_string(reinterpret_cast<std::uintptr_t>(frame_->proc)) + '\n';
+  key += text;
+  auto it = cache_.find(key);
+  if (it != cache_.end()) return Eval(*it->second->expression);
+  std::unique_ptr<Unit> unit = Compile(text, true, frame_->proc ? frame_ : nullptr);
+  FrameScope scope(frame_, frame_, exec_unit_, unit.get());
+  Value v = Eval(*unit->expression);
+  if (cache_.size() < kMaxCachedExtras) cache_.emplace(key, std::move(unit));
+  return v;
+}
+
+Value Interpreter::GetRef(std::string_view name) {
+  auto it = global_index_.find(LowerAscii(name));
+  if (it == global_index_.end() || globals_[static_cast<std::size_t>(it->second)].kind != GlobalKind::Procedure) {
+    Raise(err::kInvalidCall);
+  }
+  return Value::Object(MakeProcRef(*this, *globals_[static_cast<std::size_t>(it->second)].proc, life_));
+}
+
+Value Interpreter::CreateObject(std::string_view progid) {
+  const std::string id = LowerAscii(progid);
+  if (id == "scripting.dictionary") return Value::Object(MakeDictionary());
+  if (id == "scripting.filesystemobject") return Value::Object(MakeFileSystem());
+  if (id == "wscript.shell") return Value::Object(MakeShell(*this));
+  if (id == "vbscript.regexp") return Value::Object(MakeRegExp());
+  RaiseNamed(err::kCantCreate, progid);
+}
+
+// ---------------------------------------------------------------- procedures and classes
+
+Value Interpreter::CallProc(const ProcDecl& p, ClassInstance* me, Args args, const Value* assigned) {
+  const std::size_t given = args.size() + (assigned ? 1 : 0);
+  if (given != p.params.size()) RaiseNamed(err::kWrongArgs, p.spelled);
+  if (depth_ >= options.max_call_depth) Raise(err::kOutOfStack);
+  const char* sp = static_cast<const char*>(__builtin_frame_address(0));
+  if (stack_base_ && stack_base_ > sp && static_cast<std::size_t>(stack_base_ - sp) > options.max_stack_bytes) {
+    Raise(err::kOutOfStack);
+  }
+  std::shared_ptr<ClassInstance> keep;
+  if (me) keep = me->self.lock();
+  std::vector<Slot> slots(static_cast<std::size_t>(p.num_locals));
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    Value& a = args[i];
+    if (p.params[i].by_val || a.is_missing()) {
+      slots[i].v = a.Stored();
+    } else {
+      slots[i].ref = &a;
+    }
+  }
+  if (assigned) slots[p.params.size() - 1].v = assigned->Stored();
+  Frame f;
+  f.proc = &p;
+  f.slots = slots.data();
+  f.me = me;
+  DepthScope depth(depth_);
+  FrameScope scope(frame_, &f, exec_unit_, p.unit);
+  ExecBlock(p.body);
+  if (p.result_slot >= 0) return std::move(slots[static_cast<std::size_t>(p.result_slot)].v);
+  return Value();
+}
+
+Value Interpreter::InvokeClassMember(ClassInstance& inst, int member, CallKind kind, Args args,
+                                     const Value* assigned) {
+  const ClassMemberEntry& e = inst.cls_->members[static_cast<std::size_t>(member)];
+  if (e.field >= 0) {
+    Value& f = inst.fields[static_cast<std::size_t>(e.field)];
+    if (kind == CallKind::Let || kind == CallKind::Set) {
+      if (args.empty()) {
+        StoreTo(f, *assigned, kind == CallKind::Set);
+      } else if (f.is_array()) {
+        StoreTo(f.array()->items[static_cast<std::size_t>(ArrayOffset(*f.array(), args))], *assigned,
+                kind == CallKind::Set);
+      } else if (f.is_object() && f.object()) {
+        f.object()->Invoke(kDefaultMember, kind, args, assigned);
+      } else {
+        Raise(err::kTypeMismatch);
+      }
+      return Value();
+    }
+    if (args.empty()) return f;
+    if (f.is_array()) return f.array()->items[static_cast<std::size_t>(ArrayOffset(*f.array(), args))];
+    if (f.is_object() && f.object()) return f.object()->Invoke(kDefaultMember, kind, args, nullptr);
+    Raise(err::kTypeMismatch);
+  }
+  if (kind == CallKind::Let) {
+    if (e.let) return CallProc(*e.let, &inst, args, assigned);
+    RaiseNamed(err::kNoMember, e.spelled);
+  }
+  if (kind == CallKind::Set) {
+    if (e.set) return CallProc(*e.set, &inst, args, assigned);
+    if (e.let) return CallProc(*e.let, &inst, args, assigned);
+    RaiseNamed(err::kNoMember, e.spelled);
+  }
+  if (e.get) return CallProc(*e.get, &inst, args, nullptr);
+  if (e.method) return CallProc(*e.method, &inst, args, nullptr);
+  RaiseNamed(err::kNoMember, e.spelled);
+}
+
+void Interpreter::TerminateInstance(ClassInstance& inst) {
+  if (!inst.cls_->terminate) return;
+  Frame* const saved_frame = frame_;
+  const Unit* const saved_unit = exec_unit_;
+  const int saved_depth = depth_;
+  try {
+    Frame f;
+    FrameScope scope(frame_, &f, exec_unit_, nullptr);
+    CallProc(*inst.cls_->terminate, &inst, Args(), nullptr);
+  } catch (...) {
+    // Errors in Class_Terminate are dropped: the release that ran it must not fail.
+  }
+  frame_ = saved_frame;
+  exec_unit_ = saved_unit;
+  depth_ = saved_depth;
+}
+
+Value Interpreter::EvalNew(const NewExpr& n) {
+  const GlobalSlot& g = globals_[static_cast<std::size_t>(n.global)];
+  if (g.kind == GlobalKind::Class) {
+    std::shared_ptr<ClassInstance> inst = MakeInstance(*g.cls, life_);
+    for (std::size_t i = 0; i < g.cls->fields.size(); ++i) {
+      const ClassField& f = g.cls->fields[i];
+      if (!f.is_array) continue;
+      std::vector<std::int32_t> upper;
+      for (const ExprPtr& b : f.bounds) upper.push_back(ToLong(Scalar(Eval(*b))));
+      auto arr = NewArray(upper);
+      arr->fixed = !upper.empty();
+      inst->fields[i] = Value::Array(std::move(arr));
+    }
+    if (g.cls->initialize) {
+      Frame f;
+      FrameScope scope(frame_, &f, exec_unit_, nullptr);
+      CallProc(*g.cls->initialize, inst.get(), Args(), nullptr);
+    }
+    return Value::Object(std::move(inst));
+  }
+  if (n.name == "regexp") return Value::Object(MakeRegExp());
+  RaiseNamed(err::kClassNotDefined, n.spelled);
+}
+
+// ---------------------------------------------------------------- statements
+
+Flow Interpreter::ExecBlock(const Block& block) {
+  for (const StmtPtr& s : block) {
+    const Flow f = Exec(*s);
+    if (f != Flow::Next) return f;
+  }
+  return Flow::Next;
+}
+
+void Interpreter::FillPosition(ScriptError& e, const Node& at) const {
+  if (e.has_position) return;
+  e.has_position = true;
+  e.line = at.line;
+  e.column = at.col;
+  if (exec_unit_) e.line_text = exec_unit_->LineText(at.line);
+}
+
+Flow Interpreter::Exec(const Stmt& s) {
+  Tick();
+  try {
+    switch (s.kind) {
+      case StmtKind::Call: {
+        const Expr& c = *static_cast<const CallStmt&>(s).call;
+        switch (c.kind) {
+          case ExprKind::Name: EvalName(static_cast<const NameExpr&>(c), nullptr, CallKind::Call); break;
+          case ExprKind::Member: EvalMember(static_cast<const MemberExpr&>(c), nullptr, CallKind::Call); break;
+          case ExprKind::Call: EvalCall(static_cast<const CallExpr&>(c), CallKind::Call); break;
+          default: Eval(c); break;
+        }
+        return Flow::Next;
+      }
+      case StmtKind::Assign: ExecAssign(static_cast<const AssignStmt&>(s)); return Flow::Next;
+      case StmtKind::Dim: ExecDim(static_cast<const DimStmt&>(s)); return Flow::Next;
+      case StmtKind::ReDim: ExecReDim(static_cast<const ReDimStmt&>(s)); return Flow::Next;
+      case StmtKind::Erase: ExecErase(static_cast<const EraseStmt&>(s)); return Flow::Next;
+      case StmtKind::Const: {
+        for (const auto& item : static_cast<const ConstStmt&>(s).items) {
+          Value v = Scalar(Eval(*item.value));
+          const NameExpr& n = *item.name;
+          if (n.ref == RefKind::Global) {
+            GlobalSlot& g = globals_[static_cast<std::size_t>(n.index)];
+            g.kind = GlobalKind::Const;
+            g.value = std::move(v);
+          } else if (Value* p = NameStorage(n, true)) {
+            *p = std::move(v);
+          }
+        }
+        return Flow::Next;
+      }
+      case StmtKind::If: {
+        const auto& st = static_cast<const IfStmt&>(s);
+        for (const auto& b : st.branches) {
+          bool c;
+          try {
+            c = Truth(Eval(*b.cond));
+          } catch (ScriptException& e) {
+            if (!frame_->resume_next || e.error().number == err::kStepLimit) throw;
+            // Resume Next goes on with the statement after the failed one: the branch's body.
+            err_.number = e.error().number;
+            err_.description = e.error().description;
+            err_.source = e.error().source;
+            c = true;
+          }
+          if (c) return ExecBlock(b.body);
+        }
+        return ExecBlock(st.else_body);
+      }
+      case StmtKind::Select: return ExecSelect(static_cast<const SelectStmt&>(s));
+      case StmtKind::For: return ExecFor(static_cast<const ForStmt&>(s));
+      case StmtKind::ForEach: return ExecForEach(static_cast<const ForEachStmt&>(s));
+      case StmtKind::Do: return ExecDo(static_cast<const DoStmt&>(s));
+      case StmtKind::Exit:
+        switch (static_cast<const ExitStmt&>(s).what) {
+          case ExitKind::Do: return Flow::ExitDo;
+          case ExitKind::For: return Flow::ExitFor;
+          default: return Flow::ExitProc;
+        }
+      case StmtKind::OnError:
+        frame_->resume_next = static_cast<const OnErrorStmt&>(s).resume_next;
+        err_.Clear();
+        return Flow::Next;
+      case StmtKind::With: {
+        const auto& st = static_cast<const WithStmt&>(s);
+        frame_->with.push_back(Eval(*st.object));
+        struct Pop {
+          std::vector<Value>& with;
+          ~Pop() { with.pop_back(); }
+        } pop{frame_->with};
+        return ExecBlock(st.body);
+      }
+      case StmtKind::Nop: return Flow::Next;
+    }
+  } catch (ScriptException& e) {
+    FillPosition(e.error(), s);
+    if (!frame_->resume_next || e.error().number == err::kStepLimit) throw;
+    err_.number = e.error().number;
+    err_.description = e.error().description;
+    err_.source = e.error().source;
+  }
+  return Flow::Next;
+}
+
+void Interpreter::ExecAssign(const AssignStmt& s) {
+  if (s.append) {
+    const auto& n = static_cast<const NameExpr&>(*s.target);
+    Value* p = NameStorage(n, false);
+    if (p && p->is_string()) {
+      const auto& cat = static_cast<const BinaryExpr&>(*s.value);
+      Value rhs = Eval(*cat.rhs);
+      if (rhs.is_object()) rhs = Scalar(rhs);
+      std::string& str = p->mutable_str();
+      if (rhs.is_string()) {
+        if (str.size() + rhs.str().size() > kMaxStringBytes) Raise(err::kOutOfMemory);
+        str += rhs.str();
+      } else {
+        str += ToStringLoose(rhs);
+      }
+      return;
+    }
+  }
+  Assign(*s.target, Eval(*s.value), s.is_set);
+}
+
+void Interpreter::ExecDim(const DimStmt& s) {
+  for (const DimItem& item : s.items) {
+    if (!item.is_array) continue;
+    Value* p = NameStorage(*item.name, true);
+    if (!p || p->is_array()) continue;
+    std::vector<std::int32_t> upper;
+    for (const ExprPtr& b : item.bounds) upper.push_back(ToLong(Scalar(Eval(*b))));
+    auto arr = NewArray(upper);
+    arr->fixed = !upper.empty();
+    *p = Value::Array(std::move(arr));
+  }
+}
+
+void Interpreter::ExecReDim(const ReDimStmt& s) {
+  for (const auto& item : s.items) {
+    Value* p = RefOf(*item.target, true);
+    if (!p) Raise(err::kIllegalAssignment);
+    std::vector<std::int32_t> upper;
+    for (const ExprPtr& b : item.bounds) upper.push_back(ToLong(Scalar(Eval(*b))));
+    if (p->is_array()) {
+      const ArrayData& old = *p->array();
+      if (old.fixed || old.locks > 0) Raise(err::kArrayLocked);
+      if (s.preserve && old.rank() > 0) {
+        if (old.rank() != upper.size()) Raise(err::kSubscript);
+        for (std::size_t d = 0; d + 1 < upper.size(); ++d) {
+          if (old.upper[d] != upper[d]) Raise(err::kSubscript);
+        }
+        auto arr = NewArray(upper);
+        const std::size_t keep = std::min(arr->items.size(), old.items.size());
+        for (std::size_t i = 0; i < keep; ++i) arr->items[i] = old.items[i];
+        *p = Value::Array(std::move(arr));
+        continue;
+      }
+    }
+    *p = Value::Array(NewArray(upper));
+  }
+}
+
+void Interpreter::ExecErase(const EraseStmt& s) {
+  for (const ExprPtr& t : s.targets) {
+    Value* p = RefOf(*t, false);
+    if (!p || !p->is_array()) Raise(err::kTypeMismatch);
+    ArrayData& a = *p->array();
+    if (a.locks > 0) Raise(err::kArrayLocked);
+    if (a.fixed) {
+      auto fresh = std::make_shared<ArrayData>(a);
+      for (Value& v : fresh->items) v = Value();
+      *p = Value::Array(std::move(fresh));
+    } else {
+      *p = Value::Array(std::make_shared<ArrayData>());
+    }
+  }
+}
+
+Flow Interpreter::ExecFor(const ForStmt& s) {
+  Value* var = RefOf(*s.var, true);
+  if (!var) Raise(err::kIllegalAssignment);
+  const Value from = Scalar(Eval(*s.from));
+  const Value to = Scalar(Eval(*s.to));
+  const Value step = s.step ? Scalar(Eval(*s.step)) : Value::Integer(1);
+  auto integral = [](const Value& v) {
+    const VarType t = v.type();
+    return t == VarType::Integer || t == VarType::Long || t == VarType::Byte;
+  };
+  if (integral(from) && integral(to) && integral(step)) {
+    const bool small = from.type() != VarType::Long && step.type() != VarType::Long;
+    const std::int64_t limit = ToLong(to), st = ToLong(step);
+    std::int64_t i = ToLong(from);
+    for (;;) {
+      var = RefOf(*s.var, true);
+      if (small && i >= -32768 && i <= 32767) {
+        *var = Value::Integer(static_cast<std::int16_t>(i));
+      } else {
+        if (i < INT32_MIN || i > INT32_MAX) Raise(err::kOverflow);
+        *var = Value::Long(static_cast<std::int32_t>(i));
+      }
+      if (st >= 0 ? i > limit : i < limit) break;
+      Tick();
+      const Flow f = ExecBlock(s.body);
+      if (f == Flow::ExitFor) break;
+      if (f != Flow::Next) return f;
+      var = RefOf(*s.var, true);
+      const VarType t = var->type();
+      if (t == VarType::Integer) i = var->integer();
+      else if (t == VarType::Long) i = var->long_value();
+      else i = ToLong(*var);
+      i += st;
+    }
+    return Flow::Next;
+  }
+  const double limit = ToDouble(to);
+  const bool up = ToDouble(step) >= 0;
+  *var = from;
+  for (;;) {
+    var = RefOf(*s.var, true);
+    const double cur = ToDouble(*var);
+    if (up ? cur > limit : cur < limit) break;
+    Tick();
+    const Flow f = ExecBlock(s.body);
+    if (f == Flow::ExitFor) break;
+    if (f != Flow::Next) return f;
+    var = RefOf(*s.var, true);
+    *var = Arith(Op::Add, *var, step);
+  }
+  return Flow::Next;
+}
+
+Flow Interpreter::ExecForEach(const ForEachStmt& s) {
+  Value group = Eval(*s.group);
+  std::vector<Value> items;
+  std::shared_ptr<ArrayData> locked;
+  if (group.is_array()) {
+    locked = group.array_ptr();
+    items = locked->items;
+  } else if (group.is_object()) {
+    if (!group.object()) Raise(err::kObjectRequired);
+    if (!group.object()->Enumerate(items)) Raise(err::kNotCollection);
+  } else {
+    Raise(err::kNotCollection);
+  }
+  struct Lock {
+    std::shared_ptr<ArrayData> a;
+    explicit Lock(std::shared_ptr<ArrayData> x) : a(std::move(x)) {
+      if (a) ++a->locks;
+    }
+    ~Lock() {
+      if (a) --a->locks;
+    }
+  } lock(locked);
+  for (Value& item : items) {
+    Tick();
+    if (Value* p = RefOf(*s.var, true)) {
+      *p = std::move(item);
+    } else {
+      const bool obj = item.is_object();
+      Assign(*s.var, std::move(item), obj);
+    }
+    const Flow f = ExecBlock(s.body);
+    if (f == Flow::ExitFor) break;
+    if (f != Flow::Next) return f;
+  }
+  return Flow::Next;
+}
+
+Flow Interpreter::ExecDo(const DoStmt& s) {
+  for (;;) {
+    if (s.at_top && s.cond) {
+      const bool c = Truth(Eval(*s.cond));
+      if (s.until ? c : !c) break;
+    }
+    Tick();
+    const Flow f = ExecBlock(s.body);
+    if (f == Flow::ExitDo && !s.is_while) break;
+    if (f != Flow::Next) return f;
+    if (!s.at_top && s.cond) {
+      const bool c = Truth(Eval(*s.cond));
+      if (s.until ? c : !c) break;
+    }
+  }
+  return Flow::Next;
+}
+
+Flow Interpreter::ExecSelect(const SelectStmt& s) {
+  const Value test = Scalar(Eval(*s.test));
+  const bool test_lit = IsLiteralExpr(*s.test);
+  for (const auto& clause : s.clauses) {
+    bool match = clause.tests.empty();
+    for (const CaseTest& t : clause.tests) {
+      if (match) break;
+      const Value a = Eval(*t.a);
+      const bool a_lit = IsLiteralExpr(*t.a);
+      switch (t.kind) {
+        case CaseTest::Kind::Equal: {
+          const Value r = Compare(Op::Eq, test, a, test_lit, a_lit);
+          match = !r.is_null() && r.boolean();
+          break;
+        }
+        case CaseTest::Kind::Is: {
+          const Value r = Compare(t.op, test, a, test_lit, a_lit);
+          match = !r.is_null() && r.boolean();
+          break;
+        }
+        case CaseTest::Kind::Range: {
+          const Value b = Eval(*t.b);
+          const Value lo = Compare(Op::Ge, test, a, test_lit, a_lit);
+          const Value hi = Compare(Op::Le, test, b, test_lit, IsLiteralExpr(*t.b));
+          match = !lo.is_null() && !hi.is_null() && lo.boolean() && hi.boolean();
+          break;
+        }
+      }
+    }
+    if (match) return ExecBlock(clause.body);
+  }
+  return Flow::Next;
+}
+
+// ---------------------------------------------------------------- expressions
+
+Value Interpreter::WithObject() const {
+  if (frame_->with.empty()) Raise(505);
+  return frame_->with.back();
+}
+
+Value Interpreter::MeValue() const {
+  if (!frame_->me) Raise(err::kObjectRequired);
+  return Value::Object(frame_->me->self.lock());
+}
+
+Value Interpreter::Eval(const Expr& e) {
+  switch (e.kind) {
+    case ExprKind::Literal: return static_cast<const LiteralExpr&>(e).value;
+    case ExprKind::Name: {
+      const auto& n = static_cast<const NameExpr&>(e);
+      if (n.ref == RefKind::Local) return frame_->slots[n.index].get();
+      return EvalName(n, nullptr, CallKind::Get);
+    }
+    case ExprKind::Member: return EvalMember(static_cast<const MemberExpr&>(e), nullptr, CallKind::Get);
+    case ExprKind::Call: return EvalCall(static_cast<const CallExpr&>(e), CallKind::Get);
+    case ExprKind::Unary: {
+      const auto& u = static_cast<const UnaryExpr&>(e);
+      const Value v = Eval(*u.operand);
+      return u.op == Op::Neg ? Negate(v) : LogicalNot(v);
+    }
+    case ExprKind::Binary: return EvalBinary(static_cast<const BinaryExpr&>(e));
+    case ExprKind::New: return EvalNew(static_cast<const NewExpr&>(e));
+    case ExprKind::Me: return MeValue();
+  }
+  return Value();
+}
+
+Value Interpreter::EvalBinary(const BinaryExpr& b) {
+  const Value l = Eval(*b.lhs);
+  const Value r = Eval(*b.rhs);
+  switch (b.op) {
+    case Op::Add:
+    case Op::Sub:
+    case Op::Mul:
+      if (l.type() == VarType::Long && r.type() == VarType::Long) {
+        const std::int64_t x = l.long_value(), y = r.long_value();
+        const std::int64_t v = b.op == Op::Add ? x + y : b.op == Op::Sub ? x - y : x * y;
+        if (v >= INT32_MIN && v <= INT32_MAX) return Value::Long(static_cast<std::int32_t>(v));
+      } else if (l.type() == VarType::Double && r.type() == VarType::Double) {
+        const double v = b.op == Op::Add ? l.dbl() + r.dbl() : b.op == Op::Sub ? l.dbl() - r.dbl() : l.dbl() * r.dbl();
+        if (!std::isinf(v)) return Value::Double(v);
+      }
+      return Arith(b.op, l, r);
+    case Op::Div:
+    case Op::IntDiv:
+    case Op::Mod:
+    case Op::Pow:
+      return Arith(b.op, l, r);
+    case Op::Concat:
+      if (l.is_string() && r.is_string()) {
+        if (l.str().size() + r.str().size() > kMaxStringBytes) Raise(err::kOutOfMemory);
+        std::string s;
+        s.reserve(l.str().size() + r.str().size());
+        s += l.str();
+        s += r.str();
+        return Value::String(std::move(s));
+      }
+      return Concat(l, r);
+    case Op::Eq:
+    case Op::Ne:
+    case Op::Lt:
+    case Op::Gt:
+    case Op::Le:
+    case Op::Ge:
+      if (l.type() == VarType::Integer && r.type() == VarType::Integer) {
+        const int x = l.integer(), y = r.integer();
+        switch (b.op) {
+          case Op::Eq: return Value::Boolean(x == y);
+          case Op::Ne: return Value::Boolean(x != y);
+          case Op::Lt: return Value::Boolean(x < y);
+          case Op::Gt: return Value::Boolean(x > y);
+          case Op::Le: return Value::Boolean(x <= y);
+          default: return Value::Boolean(x >= y);
+        }
+      }
+      return Compare(b.op, l, r, b.lhs_literal, b.rhs_literal);
+    case Op::Is: {
+      if (!l.is_object() || !r.is_object()) Raise(err::kObjectRequired);
+      return Value::Boolean(l.object() == r.object());
+    }
+    default:
+      return Logical(b.op, l, r);
+  }
+}
+
+bool Interpreter::GlobalMember(const NameExpr& n) {
+  if (n.item >= 0) return true;
+  for (std::size_t i = 0; i < global_items_.size(); ++i) {
+    const MemberId id = global_items_[i]->FindMember(n.spelled);
+    if (id != kNoMember) {
+      n.item = static_cast<int>(i);
+      n.member = id;
+      return true;
+    }
+  }
+  return false;
+}
+
+Value Interpreter::ApplyArgs(const Value& v, ArgPack* args, CallKind kind) {
+  if (!args) return v;
+  if (v.is_array()) {
+    const ArrayData& a = *v.array();
+    return a.items[static_cast<std::size_t>(ArrayOffset(a, args->args()))];
+  }
+  if (v.is_object()) {
+    if (!v.object()) Raise(err::kObjectNotSet);
+    const Value holder = v;
+    return holder.object()->Invoke(kDefaultMember, kind, args->args(), nullptr);
+  }
+  if (args->size() == 0) return v;
+  Raise(err::kTypeMismatch);
+}
+
+Value Interpreter::EvalName(const NameExpr& n, ArgPack* args, CallKind kind) {
+  switch (n.ref) {
+    case RefKind::Local: return ApplyArgs(frame_->slots[n.index].get(), args, kind);
+    case RefKind::Field:
+      if (!frame_->me) Raise(err::kObjectRequired);
+      return ApplyArgs(frame_->me->fields[static_cast<std::size_t>(n.index)], args, kind);
+    case RefKind::ClassMember:
+      if (!frame_->me) Raise(err::kObjectRequired);
+      return InvokeClassMember(*frame_->me, n.index, kind, args ? args->args() : Args(), nullptr);
+    case RefKind::Builtin: return CallBuiltin(n.index, args);
+    case RefKind::Constant:
+      if (args && args->size()) Raise(err::kTypeMismatch);
+      return n.constant;
+    case RefKind::Global: {
+      GlobalSlot& g = globals_[static_cast<std::size_t>(n.index)];
+      switch (g.kind) {
+        case GlobalKind::Variable:
+        case GlobalKind::Const:
+        case GlobalKind::NamedItem:
+          return ApplyArgs(g.value, args, kind);
+        case GlobalKind::Procedure:
+          return CallProc(*g.proc, nullptr, args ? args->args() : Args(), nullptr);
+        case GlobalKind::Class:
+          RaiseNamed(err::kTypeMismatch, n.spelled);
+        case GlobalKind::Undefined:
+          break;
+      }
+      if (GlobalMember(n)) {
+        Object* item = global_items_[static_cast<std::size_t>(n.item)].get();
+        return item->Invoke(n.member, kind, args ? args->args() : Args(), nullptr);
+      }
+      if (n.fallback_local >= 0) {
+        const Value& v = frame_->slots[n.fallback_local].get();
+        if (kind != CallKind::Call || !v.is_empty()) return ApplyArgs(v, args, kind);
+      }
+      if (n.must_exist) RaiseNamed(err::kUndefined, n.spelled);
+      if (args || kind == CallKind::Call) RaiseNamed(err::kTypeMismatch, n.spelled);
+      return Value();
+    }
+    case RefKind::Unresolved: break;
+  }
+  Raise(51);
+}
+
+Object* Interpreter::MemberTarget(const MemberExpr& m, Value& holder) {
+  holder = m.object ? Eval(*m.object) : WithObject();
+  if (!holder.is_object() || !holder.object()) RaiseNamed(err::kObjectRequired, m.spelled);
+  return holder.object();
+}
+
+MemberId Interpreter::Bind(Object* o, const MemberExpr& m) {
+  const void* key = o->MemberTableKey();
+  if (key && key == m.cache_key) return m.cache_id;
+  const MemberId id = o->FindMember(m.spelled);
+  if (id == kNoMember) RaiseNamed(err::kNoMember, m.spelled);
+  if (key) {
+    m.cache_key = key;
+    m.cache_id = id;
+  }
+  return id;
+}
+
+Value Interpreter::EvalMember(const MemberExpr& m, ArgPack* args, CallKind kind) {
+  Value holder;
+  Object* o = MemberTarget(m, holder);
+  const MemberId id = Bind(o, m);
+  return o->Invoke(id, kind, args ? args->args() : Args(), nullptr);
+}
+
+void Interpreter::PrepareArgs(const std::vector<ExprPtr>& exprs, ArgPack& pack) {
+  for (std::size_t i = 0; i < exprs.size(); ++i) {
+    if (!exprs[i]) {
+      pack.temp(i) = Value::Missing();
+      pack.point(i, &pack.temp(i));
+    } else if (Value* p = RefOf(*exprs[i], true)) {
+      pack.point(i, p);
+    } else {
+      pack.temp(i) = Eval(*exprs[i]);
+      pack.point(i, &pack.temp(i));
+    }
+  }
+}
+
+Value Interpreter::EvalCall(const CallExpr& c, CallKind kind) {
+  const Expr& callee = *c.callee;
+  ArgPack pack(c.args.size());
+  if (callee.kind == ExprKind::Name) {
+    const auto& n = static_cast<const NameExpr&>(callee);
+    if (n.ref == RefKind::Local && frame_->proc && n.index == frame_->proc->result_slot) {
+      // "F(x)" inside Function F: a recursive call, not an index into the result.
+      PrepareArgs(c.args, pack);
+      return CallProc(*frame_->proc, frame_->me, pack.args(), nullptr);
+    }
+    PrepareArgs(c.args, pack);
+    return EvalName(n, &pack, kind);
+  }
+  if (callee.kind == ExprKind::Member) {
+    const auto& m = static_cast<const MemberExpr&>(callee);
+    Value holder;
+    Object* o = MemberTarget(m, holder);
+    const MemberId id = Bind(o, m);
+    PrepareArgs(c.args, pack);
+    if (pack.size() == 0) return o->Invoke(id, kind, pack.args(), nullptr);
+    try {
+      return o->Invoke(id, kind, pack.args(), nullptr);
+    } catch (ScriptException& e) {
+      // "m.SubMatches(0)", "d.Keys(1)": a property without parameters, then the arguments index
+      // what it returned.
+      if (e.error().number != err::kWrongArgs) throw;
+      const Value inner = o->Invoke(id, CallKind::Get, Args(), nullptr);
+      if (!inner.is_array() && !inner.is_object()) throw;
+      return ApplyArgs(inner, &pack, kind);
+    }
+  }
+  const Value v = Eval(callee);
+  PrepareArgs(c.args, pack);
+  return ApplyArgs(v, &pack, kind);
+}
+
+Value Interpreter::CallBuiltin(int index, ArgPack* args) {
+  const BuiltinFunction& f = BuiltinAt(index);
+  const int n = args ? static_cast<int>(args->size()) : 0;
+  if (n < f.min_args || n > f.max_args) RaiseNamed(err::kWrongArgs, f.spelled);
+  return f.fn(*this, args ? args->args() : Args());
+}
+
+Value* Interpreter::NameStorage(const NameExpr& n, bool declare) {
+  switch (n.ref) {
+    case RefKind::Local: return &frame_->slots[n.index].get();
+    case RefKind::Field:
+      if (!frame_->me) return nullptr;
+      return &frame_->me->fields[static_cast<std::size_t>(n.index)];
+    case RefKind::Global: {
+      GlobalSlot& g = globals_[static_cast<std::size_t>(n.index)];
+      if (g.kind == GlobalKind::Variable) return &g.value;
+      if (g.kind != GlobalKind::Undefined) return nullptr;
+      if (GlobalMember(n)) return nullptr;
+      if (n.fallback_local >= 0) return &frame_->slots[n.fallback_local].get();
+      if (!declare) return nullptr;
+      if (n.must_exist) RaiseNamed(err::kUndefined, n.spelled);
+      g.kind = GlobalKind::Variable;
+      return &g.value;
+    }
+    default: return nullptr;
+  }
+}
+
+Value* Interpreter::RefOf(const Expr& e, bool declare) {
+  if (e.parens) return nullptr;
+  if (e.kind == ExprKind::Name) return NameStorage(static_cast<const NameExpr&>(e), declare);
+  if (e.kind == ExprKind::Call) {
+    const auto& c = static_cast<const CallExpr&>(e);
+    if (c.callee->kind != ExprKind::Name || c.args.empty()) return nullptr;
+    Value* base = NameStorage(static_cast<const NameExpr&>(*c.callee), false);
+    if (!base || !base->is_array()) return nullptr;
+    ArgPack pack(c.args.size());
+    for (std::size_t i = 0; i < c.args.size(); ++i) {
+      if (!c.args[i]) Raise(err::kSubscript);
+      pack.temp(i) = Eval(*c.args[i]);
+      pack.point(i, &pack.temp(i));
+    }
+    // The index expressions may have changed the variable.
+    base = NameStorage(static_cast<const NameExpr&>(*c.callee), false);
+    if (!base || !base->is_array()) Raise(err::kTypeMismatch);
+    ArrayData& a = *base->array();
+    return &a.items[static_cast<std::size_t>(ArrayOffset(a, pack.args()))];
+  }
+  return nullptr;
+}
+
+void Interpreter::StoreTo(Value& slot, Value value, bool is_set) {
+  if (is_set) {
+    if (!value.is_object()) Raise(err::kObjectRequired);
+  } else if (value.is_object()) {
+    value = Scalar(value);
+  }
+  if (slot.is_array() && slot.array()->fixed) Raise(err::kArrayLocked);
+  slot = std::move(value).Stored();
+}
+
+void Interpreter::Assign(const Expr& target, Value value, bool is_set) {
+  if (is_set) {
+    if (!value.is_object()) Raise(err::kObjectRequired);
+  } else if (value.is_object()) {
+    value = Scalar(value);
+  }
+  const CallKind kind = is_set ? CallKind::Set : CallKind::Let;
+  switch (target.kind) {
+    case ExprKind::Name: {
+      const auto& n = static_cast<const NameExpr&>(target);
+      if (n.ref == RefKind::ClassMember) {
+        if (!frame_->me) Raise(err::kObjectRequired);
+        InvokeClassMember(*frame_->me, n.index, kind, Args(), &value);
+        return;
+      }
+      if (n.ref == RefKind::Global) {
+        GlobalSlot& g = globals_[static_cast<std::size_t>(n.index)];
+        if (g.kind == GlobalKind::Undefined && GlobalMember(n)) {
+          global_items_[static_cast<std::size_t>(n.item)]->Invoke(n.member, kind, Args(), &value);
+          return;
+        }
+      }
+      Value* p = NameStorage(n, true);
+      if (!p) RaiseNamed(err::kIllegalAssignment, n.spelled);
+      StoreTo(*p, std::move(value), is_set);
+      return;
+    }
+    case ExprKind::Member: {
+      const auto& m = static_cast<const MemberExpr&>(target);
+      Value holder;
+      Object* o = MemberTarget(m, holder);
+      o->Invoke(Bind(o, m), kind, Args(), &value);
+      return;
+    }
+    case ExprKind::Call: {
+      const auto& c = static_cast<const CallExpr&>(target);
+      ArgPack pack(c.args.size());
+      if (c.callee->kind == ExprKind::Member) {
+        const auto& m = static_cast<const MemberExpr&>(*c.callee);
+        Value holder;
+        Object* o = MemberTarget(m, holder);
+        const MemberId id = Bind(o, m);
+        PrepareArgs(c.args, pack);
+        o->Invoke(id, kind, pack.args(), &value);
+        return;
+      }
+      PrepareArgs(c.args, pack);
+      if (c.callee->kind == ExprKind::Name) {
+        const auto& n = static_cast<const NameExpr&>(*c.callee);
+        if (n.ref == RefKind::ClassMember) {
+          if (!frame_->me) Raise(err::kObjectRequired);
+          InvokeClassMember(*frame_->me, n.index, kind, pack.args(), &value);
+          return;
+        }
+        if (n.ref == RefKind::Global) {
+          GlobalSlot& g = globals_[static_cast<std::size_t>(n.index)];
+          if (g.kind == GlobalKind::Undefined && GlobalMember(n)) {
+            global_items_[static_cast<std::size_t>(n.item)]->Invoke(n.member, kind, pack.args(), &value);
+            return;
+          }
+          if (g.kind == GlobalKind::NamedItem && g.value.is_object() && g.value.object()) {
+            g.value.object()->Invoke(kDefaultMember, kind, pack.args(), &value);
+            return;
+          }
+        }
+        Value* p = NameStorage(n, false);
+        if (!p) {
+          if (n.must_exist) RaiseNamed(err::kUndefined, n.spelled);
+          RaiseNamed(err::kTypeMismatch, n.spelled);
+        }
+        if (p->is_array()) {
+          ArrayData& a = *p->array();
+          Value& slot = a.items[static_cast<std::size_t>(ArrayOffset(a, pack.args()))];
+          slot = std::move(value).Stored();
+          return;
+        }
+        if (p->is_object() && p->object()) {
+          const Value holder = *p;
+          holder.object()->Invoke(kDefaultMember, kind, pack.args(), &value);
+          return;
+        }
+        RaiseNamed(err::kTypeMismatch, n.spelled);
+      }
+      const Value v = Eval(*c.callee);
+      if (v.is_object() && v.object()) {
+        v.object()->Invoke(kDefaultMember, kind, pack.args(), &value);
+        return;
+      }
+      Raise(err::kTypeMismatch);
+    }
+    default:
+      Raise(err::kIllegalAssignment);
+  }
+}
+
+}  // namespace nivora::script

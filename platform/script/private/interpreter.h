@@ -1,0 +1,188 @@
+// The evaluator behind Engine: global table, frames, compile step and statement execution.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/script/engine.h"
+#include "platform/script/private/ast.h"
+
+namespace nivora::script {
+
+class ClassInstance;
+
+enum class GlobalKind : std::uint8_t { Undefined, Variable, Const, Procedure, Class, NamedItem };
+
+struct GlobalSlot {
+  std::string name;
+  std::string spelled;
+  GlobalKind kind = GlobalKind::Undefined;
+  Value value;
+  const ProcDecl* proc = nullptr;
+  const ClassDecl* cls = nullptr;
+};
+
+// A local variable: its own value, or a reference to the caller's variable (ByRef).
+struct Slot {
+  Value v;
+  Value* ref = nullptr;
+  Value& get() { return ref ? *ref : v; }
+};
+
+struct Frame {
+  const ProcDecl* proc = nullptr;
+  Slot* slots = nullptr;
+  ClassInstance* me = nullptr;
+  bool resume_next = false;
+  std::vector<Value> with;
+};
+
+// The state of the Err object.
+struct ErrState {
+  std::int32_t number = 0;
+  std::string description;
+  std::string source;
+  std::string help_file;
+  std::int32_t help_context = 0;
+  void Clear() { *this = ErrState(); }
+};
+
+// Arguments being passed: pointers to the caller's variables or to temporaries held here.
+class ArgPack {
+ public:
+  explicit ArgPack(std::size_t n);
+  std::size_t size() const { return n_; }
+  Value& temp(std::size_t i) { return temps_[i]; }
+  void point(std::size_t i, Value* v) { ptrs_[i] = v; }
+  Args args() const { return Args(ptrs_, n_); }
+
+ private:
+  static constexpr std::size_t kInline = 6;
+  std::size_t n_;
+  Value inline_temps_[kInline];
+  Value* inline_ptrs_[kInline];
+  std::unique_ptr<Value[]> heap_temps_;
+  std::unique_ptr<Value*[]> heap_ptrs_;
+  Value* temps_;
+  Value** ptrs_;
+};
+
+enum class Flow : std::uint8_t { Next, ExitDo, ExitFor, ExitProc };
+
+class Interpreter {
+ public:
+  explicit Interpreter(EngineOptions options);
+  ~Interpreter();
+
+  // ---- Engine API ----
+  void AddNamedItem(std::string_view name, std::shared_ptr<Object> item, bool global_members);
+  bool Run(std::string_view text);
+  bool Check(std::string_view text);
+  std::optional<Value> Evaluate(std::string_view expression);
+  std::optional<Value> CallGlobal(std::string_view name, std::vector<Value> args);
+  std::optional<Value> GlobalValue(std::string_view name) const;
+  const ScriptError& last_error() const { return last_error_; }
+  std::size_t cached_texts() const { return cache_.size(); }
+
+  MessageBoxHandler message_box;
+  std::shared_ptr<ProcessLauncher> launcher;
+  EngineOptions options;
+
+  // ---- services for built-ins and objects ----
+  ErrState& err() { return err_; }
+  const std::shared_ptr<Object>& err_object() const { return err_object_; }
+  std::uint32_t& rnd_seed() { return rnd_seed_; }
+  float& rnd_last() { return rnd_last_; }
+  void ExecuteText(std::string_view text, bool global);
+  Value EvalText(std::string_view text);
+  Value GetRef(std::string_view name);
+  Value CreateObject(std::string_view progid);
+  Value CallProc(const ProcDecl& proc, ClassInstance* me, Args args, const Value* assigned);
+  Value InvokeClassMember(ClassInstance& inst, int member, CallKind kind, Args args, const Value* assigned);
+  void TerminateInstance(ClassInstance& inst);
+  bool shutting_down() const { return shutting_down_; }
+
+ private:
+  struct Scope;
+  // compile step
+  std::unique_ptr<Unit> Compile(std::string_view text, bool expression, const Frame* scope_frame);
+  void CompileUnit(Unit& unit, const Frame* scope_frame);
+  void CompileProc(ProcDecl& proc, Unit& unit, const ClassDecl* cls);
+  void CompileClass(ClassDecl& cls, Unit& unit);
+  void CollectDims(const Block& block, ProcDecl& proc, Unit& unit);
+  void ResolveBlock(Block& block, Scope& scope);
+  void ResolveStmt(Stmt& stmt, Scope& scope);
+  void ResolveExpr(Expr* expr, Scope& scope);
+  void ResolveName(NameExpr& name, Scope& scope);
+  int GlobalSlotFor(const std::string& lower, const std::string& spelled);
+
+  // running
+  const Unit* UnitFor(std::string_view text, bool& fresh, std::unique_ptr<Unit>& owned);
+  void Hoist(const Unit& unit);
+  void RunUnitBody(const Unit& unit, Frame& frame);
+  bool Guarded(const std::function<void()>& body);
+  void Tick();
+  [[noreturn]] void FailStep();
+
+  Flow ExecBlock(const Block& block);
+  Flow Exec(const Stmt& stmt);
+  Flow ExecFor(const ForStmt& s);
+  Flow ExecForEach(const ForEachStmt& s);
+  Flow ExecDo(const DoStmt& s);
+  Flow ExecSelect(const SelectStmt& s);
+  void ExecDim(const DimStmt& s);
+  void ExecReDim(const ReDimStmt& s);
+  void ExecErase(const EraseStmt& s);
+  void ExecAssign(const AssignStmt& s);
+  void FillPosition(ScriptError& e, const Node& at) const;
+
+  Value Eval(const Expr& e);
+  Value EvalBinary(const BinaryExpr& b);
+  Value EvalName(const NameExpr& n, ArgPack* args, CallKind kind);
+  Value EvalMember(const MemberExpr& m, ArgPack* args, CallKind kind);
+  Value EvalCall(const CallExpr& c, CallKind kind);
+  Value EvalNew(const NewExpr& n);
+  Value ApplyArgs(const Value& v, ArgPack* args, CallKind kind);
+  void PrepareArgs(const std::vector<ExprPtr>& exprs, ArgPack& pack);
+  Value* RefOf(const Expr& e, bool declare);
+  Value* NameStorage(const NameExpr& n, bool declare);
+  void Assign(const Expr& target, Value value, bool is_set);
+  void StoreTo(Value& slot, Value value, bool is_set);
+  Object* MemberTarget(const MemberExpr& m, Value& holder);
+  MemberId Bind(Object* o, const MemberExpr& m);
+  bool GlobalMember(const NameExpr& n);
+  Value CallBuiltin(int index, ArgPack* args);
+  Value WithObject() const;
+  Value MeValue() const;
+
+  std::deque<GlobalSlot> globals_;
+  std::unordered_map<std::string, int> global_index_;
+  std::vector<std::shared_ptr<Object>> global_items_;
+  std::unordered_map<std::string, std::unique_ptr<Unit>> cache_;
+  std::vector<std::unique_ptr<Unit>> retained_;
+  Frame global_frame_;
+  Frame* frame_ = &global_frame_;
+  const Unit* exec_unit_ = nullptr;
+  int depth_ = 0;
+  int entries_ = 0;
+  const char* stack_base_ = nullptr;
+  std::uint64_t steps_ = 0;
+  ErrState err_;
+  std::shared_ptr<Object> err_object_;
+  std::uint32_t rnd_seed_ = 0x50000;
+  float rnd_last_ = 0;
+  ScriptError last_error_;
+  std::shared_ptr<Interpreter*> life_;
+  const std::unordered_set<std::string>* unit_globals_ = nullptr;
+  bool shutting_down_ = false;
+
+  friend class ClassInstance;
+};
+
+}  // namespace nivora::script

@@ -1,0 +1,41 @@
+// The objects scripts create: Err, Dictionary, RegExp, FileSystemObject, WScript.Shell, GetRef's
+// procedure handles and instances of script classes.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/script/object.h"
+#include "platform/script/private/ast.h"
+
+namespace nivora::script {
+
+class Interpreter;
+
+std::shared_ptr<Object> MakeErrObject(Interpreter& interp);
+std::shared_ptr<Object> MakeDictionary();
+std::shared_ptr<Object> MakeRegExp();
+std::shared_ptr<Object> MakeFileSystem();
+std::shared_ptr<Object> MakeShell(Interpreter& interp);
+std::shared_ptr<Object> MakeProcRef(Interpreter& interp, const ProcDecl& proc, std::shared_ptr<Interpreter*> life);
+
+// An instance of a script class.
+class ClassInstance final : public Object {
+ public:
+  ClassInstance(const ClassDecl& cls, std::shared_ptr<Interpreter*> life);
+  std::string_view TypeName() const override { return cls_->spelled; }
+  MemberId FindMember(std::string_view name) const override;
+  Value Invoke(MemberId id, CallKind kind, Args args, const Value* assigned) override;
+  const void* MemberTableKey() const override { return cls_; }
+
+  const ClassDecl* cls_;
+  std::vector<Value> fields;
+  std::weak_ptr<ClassInstance> self;
+  std::shared_ptr<Interpreter*> life;
+  bool terminated = false;
+};
+
+// Creates an instance whose last release runs Class_Terminate (once) while the engine lives.
+std::shared_ptr<ClassInstance> MakeInstance(const ClassDecl& cls, std::shared_ptr<Interpreter*> life);
+
+}  // namespace nivora::script

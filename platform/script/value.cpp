@@ -1,0 +1,44 @@
+#include "platform/script/value.h"
+
+namespace nivora::script {
+
+Value Value::Number(std::int64_t x) {
+  if (x >= -32768 && x <= 32767) return Integer(static_cast<std::int16_t>(x));
+  if (x >= INT32_MIN && x <= INT32_MAX) return Long(static_cast<std::int32_t>(x));
+  return Double(static_cast<double>(x));
+}
+
+bool Value::is_numeric() const {
+  switch (type_) {
+    case VarType::Boolean:
+    case VarType::Byte:
+    case VarType::Integer:
+    case VarType::Long:
+    case VarType::Single:
+    case VarType::Double:
+    case VarType::Currency:
+    case VarType::Date:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string& Value::mutable_str() {
+  if (ref_.use_count() > 1) ref_ = std::make_shared<std::string>(str());
+  return *static_cast<std::string*>(ref_.get());
+}
+
+Value Value::Stored() const& {
+  if (type_ != VarType::Array || !ref_) return *this;
+  return Array(std::make_shared<ArrayData>(*array()));
+}
+
+Value Value::Stored() && {
+  if (type_ == VarType::Array && ref_ && ref_.use_count() > 1) {
+    return Array(std::make_shared<ArrayData>(*array()));
+  }
+  return std::move(*this);
+}
+
+}  // namespace nivora::script

@@ -1,0 +1,11 @@
+' FormatNumber, FormatPercent, FormatCurrency (en-US conventions).
+check FormatNumber(1234.567), "1,234.57", "FormatNumber default"
+check FormatNumber(1234.567, 1), "1,234.6", "FormatNumber digits"
+check FormatNumber(0.5, 2, False), ".50", "no leading digit"
+check FormatNumber(-3, 0, , True), "(3)", "parentheses"
+check FormatNumber(1234567, 0, , , False), "1234567", "no grouping"
+check FormatNumber(-1234.5), "-1,234.50", "negative"
+check FormatPercent(0.256), "25.60%", "FormatPercent"
+check FormatPercent(0.5, 0), "50%", "FormatPercent digits"
+check FormatCurrency(1234.5), "$1,234.50", "FormatCurrency"
+check FormatCurrency(-5), "($5.00)", "FormatCurrency negative"
