@@ -1,18 +1,12 @@
-// The game-list services the start-up needs, over the plain string lists that the list subsystem
-// keeps: plug-and-play modules, the chooser's configuration and information files, the vertical
-// games and the screen-saver videos.
+// The game-list services the start-up calls: plug-and-play modules, the chooser lists, the
+// vertical games and the screen-saver videos, and the list on screen.
 #pragma once
 
 #include <string>
-#include <vector>
 
+#include "frontend/lists/game_list.h"
 #include "frontend/lists/list_services.h"
-
-extern std::vector<std::string> g_aGameNames;
-extern std::vector<std::string> g_aConfigFiles;
-extern std::vector<std::string> g_aDatFiles;
-extern std::vector<std::string> g_aVerticalGames;
-extern std::vector<std::string> g_aSaverVideos;
+#include "frontend/lists/list_state.h"
 
 class CStartListServices : public IListServices {
 public:
@@ -21,6 +15,7 @@ public:
     void BuildDatFileList() override;
     void LoadVerticalList() override;
     void BuildSaverVideoList() override;
+    // Games only: placeholder rows ("NO ROMS FOUND!") are not counted and never named.
     int GetGameCount() const override;
     std::string GetGameName(int index) const override;
 };

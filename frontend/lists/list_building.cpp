@@ -1,0 +1,189 @@
+#include "frontend/lists/list_building.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "frontend/core/front_end_config.h"
+#include "frontend/lists/first_use_notice.h"
+#include "frontend/lists/list_cache.h"
+#include "frontend/lists/list_files.h"
+#include "frontend/lists/list_host.h"
+#include "frontend/lists/list_state.h"
+#include "frontend/lists/list_views.h"
+#include "platform/files/files.h"
+
+namespace files = nivora::files;
+
+namespace {
+
+// Reorders ENTRIES by KEYS (same length): ascending, later entry first among equal keys.
+void SortByKeys(std::vector<CGameEntry>& entries, const std::vector<std::string>& keys) {
+    std::vector<std::size_t> order(entries.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) {
+        const int c = keys[a].compare(keys[b]);
+        return c != 0 ? c < 0 : a > b;
+    });
+    std::vector<CGameEntry> sorted;
+    sorted.reserve(entries.size());
+    for (const std::size_t i : order) sorted.push_back(std::move(entries[i]));
+    entries = std::move(sorted);
+}
+
+std::vector<std::string> NoRomsLines() { return NoRomsFoundLines(g_Config.m_bMultiExtension == "YES"); }
+
+// The files of one pattern, counted for the progress screen from 1.
+std::vector<std::string> FindRoms(const std::string& ext, bool trace_pattern) {
+    const std::string pattern = "*." + ext;
+    auto found = files::ListFolder(g_Config.m_strRomDir, pattern);
+    if (found.empty()) {
+        ListDebugLog("No Rom found.");
+        if (trace_pattern) ListDebugLog(g_Config.m_strRomDir + pattern);
+    }
+    std::int64_t count = 0;
+    for (std::size_t i = 0; i < found.size(); ++i) DrawFirstUseNotice("Processing Game # :", ++count);
+    return found;
+}
+
+std::vector<CGameEntry> ScanEntries(bool multi_ext) {
+    ListHost().ResumeScripts();
+    if (!multi_ext) return EntriesFromFiles(FindRoms(g_Config.m_strRomExtension, false));
+    std::vector<CGameEntry> entries;
+    for (const auto& ext : g_Config.m_vecExtensions) {
+        auto more = EntriesFromFiles(FindRoms(ext, true));
+        entries.insert(entries.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    }
+    return entries;
+}
+
+void TitleSortWithProgress(std::vector<CGameEntry>& entries, const std::string& label) {
+    for (std::size_t i = 0; i < entries.size(); ++i) DrawFirstUseNotice(label, static_cast<std::int64_t>(i));
+    SortEntriesByTitle(entries, g_FullNames);
+}
+
+// A scan that finds nothing leaves the "NO ROMS FOUND!" rows.
+void ShowScanResult(std::vector<CGameEntry> entries) { g_GameList.Assign(std::move(entries), NoRomsLines()); }
+
+}  // namespace
+
+std::vector<CGameEntry> EntriesFromFiles(const std::vector<std::string>& found) {
+    std::vector<CGameEntry> entries;
+    entries.reserve(found.size());
+    for (const auto& file : found) {
+        const auto dot = file.rfind('.');
+        if (dot == std::string::npos) entries.push_back({files::ToLowerAscii(file), {}, {}, {}});
+        else entries.push_back({files::ToLowerAscii(file.substr(0, dot)), file.substr(dot + 1), {}, {}});
+    }
+    return entries;
+}
+
+void SortEntriesByName(std::vector<CGameEntry>& entries) {
+    std::vector<std::string> keys;
+    keys.reserve(entries.size());
+    for (const auto& entry : entries) keys.push_back(entry.m_strName);
+    SortByKeys(entries, keys);
+}
+
+void SortEntriesByTitle(std::vector<CGameEntry>& entries, const CKeyValueTable& titles) {
+    std::vector<std::string> keys;
+    keys.reserve(entries.size());
+    for (const auto& entry : entries) {
+        const std::string key = NameBeforeLastDot(entry.m_strName);
+        std::string title = titles.Lookup(key);
+        keys.push_back(files::ToUpperAscii(title == "NOT_FOUND" ? key : title));
+    }
+    SortByKeys(entries, keys);
+    for (auto& entry : entries) entry.m_strName = files::ToLowerAscii(entry.m_strName);
+}
+
+void ScanRomFolder() { ShowScanResult(ScanEntries(false)); }
+void ScanRomFolderMultiExt() { ShowScanResult(ScanEntries(true)); }
+
+void ScanRomFolderSorted() {
+    auto entries = ScanEntries(false);
+    SortEntriesByName(entries);
+    ShowScanResult(std::move(entries));
+}
+
+void ScanRomFolderSortedMultiExt() {
+    auto entries = ScanEntries(true);
+    SortEntriesByName(entries);
+    ShowScanResult(std::move(entries));
+}
+
+void ScanRomFolderByTitle() {
+    auto entries = ScanEntries(false);
+    TitleSortWithProgress(entries, "(Second(and last) pass)Processing Game # :");
+    ShowScanResult(std::move(entries));
+}
+
+void ScanRomFolderByTitleMultiExt() {
+    auto entries = ScanEntries(true);
+    TitleSortWithProgress(entries, "(Second(and last) Pass)Processing Game # :");
+    ShowScanResult(std::move(entries));
+}
+
+void RunConfiguredScan() {
+    const bool multi = g_Config.m_bMultiExtension == "YES";
+    if (g_Config.m_bSorted == "YES") multi ? ScanRomFolderSortedMultiExt() : ScanRomFolderSorted();
+    else if (g_Config.m_bSorted2 == "YES") multi ? ScanRomFolderByTitleMultiExt() : ScanRomFolderByTitle();
+    else multi ? ScanRomFolderMultiExt() : ScanRomFolder();
+}
+
+void LoadGameListFile() {
+    ListHost().ResumeScripts();
+    if (g_Config.m_bSorted2 != "YES") {
+        ReadGameListFile();
+        return;
+    }
+    if (LoadGameListCache()) return;
+    ShowFirstUseNotice(NoticeForm::Sorting);
+    ReadGameListFile();
+    if (!g_GameList.IsEmpty()) {
+        std::vector<CGameEntry> entries = std::move(g_GameList.MutableEntries());
+        TitleSortWithProgress(entries, "(Second(and last) Pass)Processing Game # :");
+        g_GameList.Assign(std::move(entries));
+    }
+    if (!IsPlugAndPlayChooserConfig()) WriteGameListCache();
+}
+
+void BuildGameList() {
+    SaveListPos(ListPosConfigName() + ".mem");
+    if (g_Config.m_bUseEnhanceList == "YES") ReadEnhancedGameList();
+    else if (g_Config.m_bUseGameList == "YES") LoadGameListFile();
+    else if (!LoadGameListCache()) RunConfiguredScan();
+    ApplyExcludeList();
+    RebuildListView();
+    g_bFavoritesMode = false;
+    LoadListPos();
+}
+
+void LoadLayoutGameList(bool item_layout) {
+    g_GameList.SetPlaceholder(NoRomsLines());
+    bool built = false;
+    if (g_Config.m_bUseEnhanceList == "YES") {
+        ReadEnhancedGameList();
+        built = item_layout;
+    }
+    if (!built && g_Config.m_bUseGameList == "YES") {
+        LoadGameListFile();
+        built = true;
+    }
+    if (!built && !LoadGameListCache()) {
+        ShowFirstUseNotice(NoticeForm::Building);
+        RunConfiguredScan();
+        if (!IsPlugAndPlayChooserConfig()) WriteGameListCache();
+    }
+    ApplyExcludeList();
+    if (g_Config.m_bUseUserList == "YES") {
+        g_strUserListFile = ListPosConfigName() + "." + g_Config.m_strUserListName;
+        // Each screen has its own user list: one without a file starts empty.
+        g_FavoriteList.Clear();
+        ReadUserList(g_strUserListFile);
+        if (g_Config.m_bStartOnFavorite == "YES") ShowFavoritesList();
+    }
+}
+
+bool HasSubFolder(const std::string& folder) {
+    return !files::ListFolder(folder, "*.*", files::EntryKind::Folder).empty();
+}

@@ -1,0 +1,165 @@
+#include "frontend/lists/list_cache.h"
+
+#include <cstdio>
+
+#include "frontend/core/front_end_config.h"
+#include "frontend/lists/list_files.h"
+#include "frontend/lists/list_state.h"
+#include "frontend/lists/list_widget.h"
+#include "platform/files/files.h"
+
+namespace files = nivora::files;
+
+std::pair<std::string, std::string> FolderTimeLines(std::optional<std::uint64_t> time) {
+    if (!time) return {};
+    char high[16];
+    char low[16];
+    std::snprintf(high, sizeof high, "%x", static_cast<unsigned>(*time >> 32));
+    std::snprintf(low, sizeof low, "%x", static_cast<unsigned>(*time & 0xFFFFFFFFu));
+    return {high, low};
+}
+
+std::string FormatGameListCache(const CListCacheHeader& header, const CGameList& list) {
+    const auto [high, low] = FolderTimeLines(header.m_nFolderTime);
+    std::string text;
+    text.reserve(64 + list.Entries().size() * 16);
+    for (const std::string* line : {&header.m_strRomDir, &header.m_strSorted, &header.m_strSorted2, &high, &low}) {
+        text += *line;
+        text += "\r\n";
+    }
+    for (const auto& entry : list.Entries()) {
+        text += entry.m_strName;
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::string FormatExtCache(const CGameList& list) {
+    std::string text;
+    for (const auto& entry : list.Entries()) {
+        text += entry.m_strExt;
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::optional<std::vector<std::string>> ParseGameListCache(std::string_view bytes, const CListCacheHeader& header,
+                                                           bool test_folder_time) {
+    auto lines = files::SplitLines(bytes);
+    if (lines.size() < 5) return std::nullopt;
+    const auto [high, low] = FolderTimeLines(header.m_nFolderTime);
+    if (lines[0] != header.m_strRomDir || lines[1] != header.m_strSorted || lines[2] != header.m_strSorted2)
+        return std::nullopt;
+    if (test_folder_time && (lines[3] != high || lines[4] != low)) return std::nullopt;
+    std::vector<std::string> names;
+    names.reserve(lines.size() - 5);
+    for (std::size_t i = 5; i < lines.size(); ++i) names.push_back(files::ToLowerAscii(lines[i]));
+    return names;
+}
+
+CListCacheHeader CurrentCacheHeader() {
+    return {g_Config.m_strRomDir, g_Config.m_bSorted, g_Config.m_bSorted2,
+            files::FolderExists(g_Config.m_strRomDir) ? files::LastWriteTime(g_Config.m_strRomDir) : std::nullopt};
+}
+
+void WriteGameListCache() {
+    if (g_Config.m_bIsSelectionScreen == "YES" || g_Config.m_bDynaList == "NO") return;
+    const std::string name = CacheConfigName();
+    if (!files::WriteFileAtomic(name + ".dynagamelst", FormatGameListCache(CurrentCacheHeader(), g_GameList)))
+        ListDebugLog("Can not write " + name + ".dynagamelst");
+    if (!files::WriteFileAtomic(name + ".dynaextlst", FormatExtCache(g_GameList)))
+        ListDebugLog("Can not write " + name + ".dynaextlst");
+}
+
+bool LoadGameListCache() {
+    if (g_Config.m_bUseEnhanceList == "YES") return true;
+    if (IsPlugAndPlayChooserConfig()) return false;
+    if (g_Config.m_bIsSelectionScreen == "YES" || g_Config.m_bDynaList == "NO") return false;
+    const std::string name = CacheConfigName();
+    const auto bytes = files::ReadWholeFile(name + ".dynagamelst");
+    if (!bytes) return false;
+    auto names = ParseGameListCache(*bytes, CurrentCacheHeader(), g_Config.m_bTestFolderTime == "YES");
+    // A cache that does not match leaves the list as it was, for the build that follows.
+    if (!names) return false;
+    std::vector<std::string> exts;
+    if (const auto ext_bytes = files::ReadWholeFile(name + ".dynaextlst")) exts = files::SplitLines(*ext_bytes);
+    std::vector<CGameEntry> entries;
+    entries.reserve(names->size());
+    for (std::size_t i = 0; i < names->size(); ++i)
+        entries.push_back({std::move((*names)[i]), i < exts.size() ? std::move(exts[i]) : std::string(), {}, {}});
+    g_GameList.Assign(std::move(entries), NoRomsFoundLines(g_Config.m_bMultiExtension == "YES"));
+    return true;
+}
+
+namespace {
+
+void PutLe(std::string& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+std::uint32_t GetLe(std::string_view in, std::size_t at, int bytes) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i) value |= static_cast<std::uint32_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
+    return value;
+}
+
+}  // namespace
+
+std::string FormatListPos(CListPos pos, std::int32_t orientation) {
+    std::string bytes;
+    PutLe(bytes, static_cast<std::uint32_t>(pos.m_nRow), 4);
+    PutLe(bytes, static_cast<std::uint32_t>(pos.m_nTop), 4);
+    PutLe(bytes, static_cast<std::uint32_t>(orientation), 2);
+    return bytes;
+}
+
+std::optional<CListPos> ParseListPos(std::string_view bytes) {
+    if (bytes.size() < 10) return std::nullopt;
+    return CListPos{static_cast<std::int32_t>(GetLe(bytes, 0, 4)), static_cast<std::int32_t>(GetLe(bytes, 4, 4))};
+}
+
+bool IsListPosInRange(CListPos pos, std::int64_t count) {
+    if (pos.m_nRow < 0 || pos.m_nRow > kMaxListRow) return false;
+    const std::int64_t index = static_cast<std::int64_t>(pos.m_nTop) + pos.m_nRow;
+    return index >= 0 && index < count;
+}
+
+void SaveListPos(const std::string& requested) {
+    ListDebugLog("\r\nSaveListPos " + requested);
+    const std::string path = g_bFavoritesMode ? requested + ".fav" : requested;
+    IListWidget* widget = nullptr;
+    if (g_bMarqueeListMode) widget = MarqueeListWidget();
+    if (g_bTextListMode && GameTextListWidget()) widget = GameTextListWidget();
+    // No list on screen: there is no position to keep, and the saved one stays.
+    if (!widget) return;
+    g_nLastListRow = widget->GetSelectedRow();
+    g_nLastListTop = widget->GetTop();
+    if (g_Config.m_bNoWrite != "NO") return;
+    if (!files::WriteFileAtomic(path, FormatListPos({g_nLastListRow, g_nLastListTop}, g_Config.m_nLayoutOrientation)))
+        ListDebugLog("Can not write " + path);
+}
+
+void LoadListPos() {
+    const std::string path = ListPosConfigName() + (g_bFavoritesMode ? ".mem.fav" : ".mem");
+    ListDebugLog("\r\nLoadListPos :" + path);
+    CListPos pos;
+    if (g_Config.m_bNoWrite == "NO") {
+        if (const auto bytes = files::ReadWholeFile(path)) {
+            const auto parsed = ParseListPos(*bytes);
+            if (!parsed) ListDebugLog("Problem with .mem file");
+            else pos = *parsed;
+        }
+    } else {
+        pos = {g_nLastListRow, g_nLastListTop};
+    }
+    IListWidget* widget = ActiveListWidget();
+    if (!widget) return;
+    if (!widget->IsSelectionFixed()) widget->SetSelectedRow(0);
+    if (!IsListPosInRange(pos, widget->GetCount())) return;
+    widget->SetTop(pos.m_nTop);
+    if (!widget->IsSelectionFixed()) widget->SetSelectedRow(pos.m_nRow);
+    if (!g_bMarqueeListMode) {
+        ListDebugLogNumber(pos.m_nRow);
+        ListDebugLogNumber(pos.m_nTop);
+    }
+}

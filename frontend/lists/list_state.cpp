@@ -1,0 +1,65 @@
+#include "frontend/lists/list_state.h"
+
+#include "frontend/core/config_loading.h"
+#include "frontend/core/startup.h"
+#include "frontend/lists/list_host.h"
+#include "frontend/lists/list_widget.h"
+#include "platform/files/files.h"
+#include "platform/system/system.h"
+
+// The front end's state block defines the mode flag as well; this definition stands in until it
+// is linked in, and gives way to it.
+__attribute__((weak)) bool g_bFavoritesMode = false;
+bool g_bMarqueeListMode = false;
+bool g_bTextListMode = false;
+std::int32_t g_nListSelectionPos = 0;
+std::int32_t g_nLastListRow = 0;
+std::int32_t g_nLastListTop = 0;
+bool g_bFirstUseNotice = false;
+std::string g_strUserListFile;
+
+CStrArray g_aExcludedNames;
+CStrArray g_aSimilarNames;
+CStrArray g_aVerticalGames;
+CStrArray g_aSaverImages;
+CStrArray g_aSaverVideos;
+CStrArray g_aConfigFiles;
+CStrArray g_aDatFiles;
+
+namespace {
+
+IListWidget* g_pMarqueeListWidget = nullptr;
+IListWidget* g_pGameTextListWidget = nullptr;
+IListHost g_NullListHost;
+IListHost* g_pListHost = &g_NullListHost;
+
+}  // namespace
+
+void SetListWidgets(IListWidget* marquee_list, IListWidget* text_list) {
+    g_pMarqueeListWidget = marquee_list;
+    g_pGameTextListWidget = text_list;
+}
+IListWidget* MarqueeListWidget() { return g_pMarqueeListWidget; }
+IListWidget* GameTextListWidget() { return g_pGameTextListWidget; }
+IListWidget* ActiveListWidget() { return g_bMarqueeListMode ? g_pMarqueeListWidget : g_pGameTextListWidget; }
+
+void SetListHost(IListHost* host) { g_pListHost = host ? host : &g_NullListHost; }
+IListHost& ListHost() { return *g_pListHost; }
+
+std::string CacheConfigName() { return g_strActiveConfigName; }
+std::string ListPosConfigName() { return g_strListPosConfigName; }
+
+bool IsPlugAndPlayChooserConfig() {
+    return g_bPlugAndPlayMode &&
+           nivora::files::ToLowerAscii(g_strActiveConfigName).find("plugnplay.cfg") != std::string::npos;
+}
+
+void ListDebugLog(std::string_view text) {
+    std::string line(text);
+    line += "\r\n";
+    nivora::sys::Trace(line);
+}
+
+void ListDebugLogNumber(std::int32_t value) {
+    nivora::sys::Trace(std::to_string(static_cast<std::uint32_t>(value)));
+}

@@ -1,0 +1,227 @@
+#include "frontend/lists/list_cache.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "frontend/lists/list_building.h"
+#include "tests/frontend/lists/list_test_support.h"
+
+namespace {
+
+using lists_test::Exts;
+using lists_test::ListTest;
+using lists_test::Names;
+
+// Sets the last-write time of a folder (seconds since 1970 and nanoseconds).
+void SetFolderTime(const std::filesystem::path& folder, long seconds, long nanoseconds) {
+    const timespec times[2] = {{seconds, nanoseconds}, {seconds, nanoseconds}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, folder.c_str(), times, 0), 0);
+}
+
+TEST(ListCacheFormat, HeaderAndLinesByteForByte) {
+    CGameList list;
+    list.Add("1942", "zip");
+    list.Add("galaga", "ZIP");
+    const CListCacheHeader header{"C:\\Roms\\", "YES", "NO", 0x01D9A2B30000000FULL};
+    EXPECT_EQ(FormatGameListCache(header, list), "C:\\Roms\\\r\nYES\r\nNO\r\n1d9a2b3\r\nf\r\n1942\r\ngalaga\r\n");
+    EXPECT_EQ(FormatExtCache(list), "zip\r\nZIP\r\n");
+    EXPECT_EQ(FormatGameListCache({"C:\\Roms\\", "YES", "NO", std::nullopt}, CGameList()),
+              "C:\\Roms\\\r\nYES\r\nNO\r\n\r\n\r\n");
+}
+
+TEST(ListCacheFormat, HeaderMismatchesAndShortFiles) {
+    const CListCacheHeader header{"C:\\Roms\\", "YES", "NO", 0x100000002ULL};
+    const std::string good = "C:\\Roms\\\r\nYES\r\nNO\r\n1\r\n2\r\nPacMan\r\n";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool test_time;
+        bool taken;
+    } cases[] = {
+        {"matching", good, true, true},
+        {"ROMDIR case differs", "C:\\ROMS\\\r\nYES\r\nNO\r\n1\r\n2\r\n", true, false},
+        {"SORTED differs", "C:\\Roms\\\r\nNO\r\nNO\r\n1\r\n2\r\n", true, false},
+        {"SORTED2 differs", "C:\\Roms\\\r\nYES\r\nYES\r\n1\r\n2\r\n", true, false},
+        {"folder time differs", "C:\\Roms\\\r\nYES\r\nNO\r\n1\r\n3\r\n", true, false},
+        {"folder time differs, not tested", "C:\\Roms\\\r\nYES\r\nNO\r\n1\r\n3\r\n", false, true},
+        {"only the header", "C:\\Roms\\\r\nYES\r\nNO\r\n1\r\n2\r\n", true, true},
+        {"ends inside the header", "C:\\Roms\\\r\nYES\r\nNO\r\n1\r\n", false, false},
+        {"empty file", "", false, false},
+    };
+    for (const auto& c : cases) {
+        const auto names = ParseGameListCache(c.bytes, header, c.test_time);
+        EXPECT_EQ(names.has_value(), c.taken) << c.what;
+    }
+    EXPECT_EQ(*ParseGameListCache(good, header, true), (std::vector<std::string>{"pacman"}));
+}
+
+TEST_F(ListTest, CacheRoundTripIsByteForByteAndFollowsTheFolderTime) {
+    AddRoms({"pacman.zip", "Galaga.ZIP", "1942.zip"});
+    SetFolderTime(dir / "roms", 1700000000, 123456700);
+    RunConfiguredScan();
+    WriteGameListCache();
+    const std::string names = dir.Read("Arcade.cfg.dynagamelst");
+    // FILETIME: 100 ns steps since 1601.
+    const std::uint64_t filetime = (1700000000ULL + 11644473600ULL) * 10000000ULL + 1234567ULL;
+    const auto [high, low] = FolderTimeLines(filetime);
+    EXPECT_EQ(names, g_Config.m_strRomDir + "\r\nYES\r\nNO\r\n" + high + "\r\n" + low + "\r\n1942\r\ngalaga\r\npacman\r\n");
+    EXPECT_EQ(dir.Read("Arcade.cfg.dynaextlst"), "zip\r\nZIP\r\nzip\r\n");
+
+    g_GameList.Clear();
+    ASSERT_TRUE(LoadGameListCache());
+    EXPECT_EQ(Names(g_GameList), (std::vector<std::string>{"1942", "galaga", "pacman"}));
+    EXPECT_EQ(Exts(g_GameList), (std::vector<std::string>{"zip", "ZIP", "zip"}));
+    WriteGameListCache();
+    EXPECT_EQ(dir.Read("Arcade.cfg.dynagamelst"), names);
+
+    // A new ROM changes the folder time: the cache is refused and the list stays as it was.
+    SetFolderTime(dir / "roms", 1700000001, 0);
+    g_GameList.SetPlaceholder({"NO ROMS FOUND!"});
+    EXPECT_FALSE(LoadGameListCache());
+    EXPECT_EQ(g_GameList.GetPlaceholder(), (std::vector<std::string>{"NO ROMS FOUND!"}));
+    // ... unless the folder time is not tested.
+    g_Config.m_bTestFolderTime = "NO";
+    EXPECT_TRUE(LoadGameListCache());
+    EXPECT_EQ(g_GameList.GetCount(), 3);
+}
+
+TEST_F(ListTest, CacheIsNeverKeptForSelectionScreensOrWithoutDynaList) {
+    dir.Write("Arcade.cfg.dynagamelst", g_Config.m_strRomDir + "\r\nYES\r\nNO\r\n\r\n\r\npacman\r\n");
+    g_Config.m_bTestFolderTime = "NO";
+    ASSERT_TRUE(LoadGameListCache());
+    for (auto* flag : {&g_Config.m_bIsSelectionScreen, &g_Config.m_bDynaList}) {
+        const std::string kept = *flag;
+        *flag = flag == &g_Config.m_bDynaList ? "NO" : "YES";
+        EXPECT_FALSE(LoadGameListCache());
+        std::filesystem::remove(dir / "Arcade.cfg.dynagamelst");
+        WriteGameListCache();
+        EXPECT_FALSE(std::filesystem::exists(dir / "Arcade.cfg.dynagamelst"));
+        dir.Write("Arcade.cfg.dynagamelst", g_Config.m_strRomDir + "\r\nYES\r\nNO\r\n\r\n\r\npacman\r\n");
+        *flag = kept;
+    }
+    g_Config.m_bUseEnhanceList = "YES";
+    g_GameList.Clear();
+    EXPECT_TRUE(LoadGameListCache());  // an enhanced list needs no build
+    EXPECT_EQ(g_GameList.GetCount(), 0);
+}
+
+TEST_F(ListTest, PlugAndPlayChooserHasNoCache) {
+    g_Config.m_bTestFolderTime = "NO";
+    g_strActiveConfigName = "plugnplay\\PlugNPlay.cfg";
+    dir.Write("plugnplay/PlugNPlay.cfg.dynagamelst", g_Config.m_strRomDir + "\r\nYES\r\nNO\r\n\r\n\r\n");
+    EXPECT_TRUE(LoadGameListCache());
+    g_bPlugAndPlayMode = true;
+    EXPECT_FALSE(LoadGameListCache());
+}
+
+TEST(ListPosFormat, TenBytesLittleEndian) {
+    EXPECT_EQ(FormatListPos({3, 258}, 2), std::string("\x03\0\0\0\x02\x01\0\0\x02\0", 10));
+    EXPECT_EQ(FormatListPos({-1, 0}, 1), std::string("\xff\xff\xff\xff\0\0\0\0\x01\0", 10));
+    const auto pos = ParseListPos(std::string("\x05\0\0\0\x10\x27\0\0\x01\0", 10));
+    ASSERT_TRUE(pos);
+    EXPECT_EQ(pos->m_nRow, 5);
+    EXPECT_EQ(pos->m_nTop, 10000);
+    EXPECT_FALSE(ParseListPos(std::string("\x05\0\0\0\x10\x27\0\0", 8)));
+    EXPECT_FALSE(ParseListPos(""));
+}
+
+TEST(ListPosFormat, RangeTestInSixtyFourBits) {
+    struct Case {
+        std::int32_t row, top;
+        std::int64_t count;
+        bool in_range;
+    } cases[] = {
+        {0, 0, 1, true},      {2, 9, 12, true},           {3, 10, 12, false},
+        {0, 0, 0, false},     {-5, 10, 12, false},        {2, -2, 5, true},  // a fixed row above the first entry
+        {0, -1, 5, false},    {1, 0x7FFFFFFF, 5, false},  {0x7FFFFFFF, 0x7FFFFFFF, 5, false},
+        {2000, -1999, 5, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsListPosInRange({c.row, c.top}, c.count), c.in_range) << c.row << " " << c.top << " " << c.count;
+}
+
+TEST_F(ListTest, PositionsRoundTripThroughTheMemFiles) {
+    for (int i = 0; i < 20; ++i) text.items.emplace_back("g" + std::to_string(i) + ".PNG", "");
+    text.row = 3;
+    text.top = 10;
+    g_Config.m_nLayoutOrientation = 2;
+    SaveListPos("Arcade.cfg.mem");
+    EXPECT_EQ(dir.Read("Arcade.cfg.mem"), std::string("\x03\0\0\0\x0a\0\0\0\x02\0", 10));
+    text.row = text.top = 0;
+    LoadListPos();
+    EXPECT_EQ(text.row, 3);
+    EXPECT_EQ(text.top, 10);
+
+    g_bFavoritesMode = true;
+    text.row = 1;
+    text.top = 0;
+    SaveListPos("Arcade.cfg.mem");
+    EXPECT_EQ(dir.Read("Arcade.cfg.mem.fav"), std::string("\x01\0\0\0\0\0\0\0\x02\0", 10));
+    EXPECT_EQ(dir.Read("Arcade.cfg.mem"), std::string("\x03\0\0\0\x0a\0\0\0\x02\0", 10));
+}
+
+TEST_F(ListTest, OutOfRangeAndShortPositionFilesSelectTheFirstRow) {
+    for (int i = 0; i < 12; ++i) text.items.emplace_back("g" + std::to_string(i) + ".PNG", "");
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int row, top;
+    } cases[] = {
+        {"3 + 10 of 12", std::string("\x03\0\0\0\x0a\0\0\0\x01\0", 10), 0, 7},
+        {"negative row", std::string("\xfb\xff\xff\xff\x0a\0\0\0\x01\0", 10), 0, 7},
+        {"overflowing sum", std::string("\x01\0\0\0\xff\xff\xff\x7f\x01\0", 10), 0, 7},
+        {"8 bytes", std::string("\x01\0\0\0\x02\0\0\0", 8), 0, 0},
+        {"in range", std::string("\x01\0\0\0\x02\0\0\0\x01\0", 10), 1, 2},
+    };
+    for (const auto& c : cases) {
+        dir.Write("Arcade.cfg.mem", c.bytes);
+        text.row = 5;
+        text.top = 7;
+        LoadListPos();
+        EXPECT_EQ(text.row, c.row) << c.what;
+        EXPECT_EQ(text.top, c.what == std::string("8 bytes") ? 0 : c.top) << c.what;
+    }
+    EXPECT_NE(trace.find("Problem with .mem file"), std::string::npos);
+}
+
+TEST_F(ListTest, NoWriteKeepsThePositionInMemoryOnly) {
+    g_Config.m_bNoWrite = "YES";
+    for (int i = 0; i < 12; ++i) text.items.emplace_back("g" + std::to_string(i) + ".PNG", "");
+    text.row = 2;
+    text.top = 4;
+    SaveListPos("Arcade.cfg.mem");
+    EXPECT_FALSE(std::filesystem::exists(dir / "Arcade.cfg.mem"));
+    text.row = text.top = 0;
+    LoadListPos();
+    EXPECT_EQ(text.row, 2);
+    EXPECT_EQ(text.top, 4);
+}
+
+TEST_F(ListTest, PictureListWithAFixedSelectionKeepsItsRow) {
+    g_bMarqueeListMode = true;
+    g_bTextListMode = false;
+    for (int i = 0; i < 12; ++i) marquee.items.emplace_back("g" + std::to_string(i) + ".PNG", "");
+    marquee.fixed = true;
+    marquee.row = 2;
+    dir.Write("Arcade.cfg.mem", std::string("\x02\0\0\0\xfe\xff\xff\xff\x01\0", 10));  // row 2, top -2
+    LoadListPos();
+    EXPECT_EQ(marquee.row, 2);
+    EXPECT_EQ(marquee.top, -2);
+}
+
+TEST_F(ListTest, AFailedWriteKeepsTheOldFile) {
+    for (int i = 0; i < 12; ++i) text.items.emplace_back("g" + std::to_string(i) + ".PNG", "");
+    dir.Write("Arcade.cfg.mem", std::string("\x01\0\0\0\x02\0\0\0\x01\0", 10));
+    nivora::files::testing::FailWritesAfterBytes(4);
+    text.row = 7;
+    SaveListPos("Arcade.cfg.mem");
+    g_GameList.Add("pacman", "zip");
+    WriteGameListCache();
+    nivora::files::testing::FailWritesAfterBytes(std::nullopt);
+    EXPECT_EQ(dir.Read("Arcade.cfg.mem"), std::string("\x01\0\0\0\x02\0\0\0\x01\0", 10));
+    EXPECT_FALSE(std::filesystem::exists(dir / "Arcade.cfg.dynagamelst"));
+}
+
+}  // namespace
