@@ -129,6 +129,27 @@ void BM_MaskedBlendFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MaskedBlendFrame)->Unit(benchmark::kMillisecond);
 
+// A sprite turned by 30 degrees (forward mapping, five pixels a source pixel), picture of
+// state.range(0) x state.range(1) into the frame.
+void BM_RotatedSprite(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0));
+    const int h = static_cast<int>(state.range(1));
+    SurfaceMaker maker;
+    CSprite sprite;
+    sprite.m_pDirectDraw = &maker;
+    sprite.m_pDDSurface = std::make_unique<Surface>(Picture(w, h));
+    sprite.m_nImageWidth = w;
+    sprite.m_nImageHeight = h;
+    sprite.m_rcSource = sprite.m_pDDSurface->Bounds();
+    sprite.Place((kFrameWidth - w) / 2, (kFrameHeight - h) / 2, w, h);
+    Surface target(kFrameWidth, kFrameHeight);
+    for (auto _ : state) {
+        sprite.DrawRotated(&target, 30.0F);
+        benchmark::DoNotOptimize(target.Data());
+    }
+}
+BENCHMARK(BM_RotatedSprite)->Args({320, 240})->Args({1280, 1024})->Unit(benchmark::kMillisecond);
+
 void BM_TurnFrame(benchmark::State& state) {
     const Surface frame = Picture(kFrameWidth, kFrameHeight);
     SurfaceMaker maker;

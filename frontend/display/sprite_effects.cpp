@@ -125,13 +125,21 @@ void CSprite::DrawRotated(Surface* target, float angle) {
     const int w = m_nPlaceWidth;
     const int h = m_nPlaceHeight;
     if (w <= 0 || h <= 0) return;
-    // The rotation's own copy of the picture at the placed size, kept from call to call.
-    if (!m_pRotationSurface || m_pRotationSurface->Width() != w || m_pRotationSurface->Height() != h) {
-        m_pRotationSurface = NewSurface(w, h);
-        if (!m_pRotationSurface) return;
+    // The picture at the placed size: the image itself when it already is, else the rotation's
+    // own stretched copy, kept from call to call.
+    const Surface* source = m_pDDSurface.get();
+    if (m_rcSource != source->Bounds() || source->Width() != w || source->Height() != h) {
+        if (!m_pRotationSurface || m_pRotationSurface->Width() != w || m_pRotationSurface->Height() != h) {
+            m_pRotationSurface = NewSurface(w, h);
+            if (!m_pRotationSurface) return;
+        }
+        if (nivora::video::Blit(*m_pRotationSurface, m_pRotationSurface->Bounds(), *m_pDDSurface, m_rcSource) !=
+            BlitResult::Ok) {
+            return;
+        }
+        source = m_pRotationSurface.get();
     }
-    Surface& picture = *m_pRotationSurface;
-    if (nivora::video::Blit(picture, picture.Bounds(), *m_pDDSurface, m_rcSource) != BlitResult::Ok) return;
+    const Surface& picture = *source;
 
     const Rect bounds = EffectBounds(*target);
     const float tw = static_cast<float>(bounds.right);
@@ -141,23 +149,38 @@ void CSprite::DrawRotated(Surface* target, float angle) {
     const auto key = static_cast<std::uint16_t>(m_dwColorKeyLow);
     const float x0 = static_cast<float>(m_nX);
     const float y0 = static_cast<float>(m_nY);
+    // The column products, worked once; each position is still x0 + cx + dx c - dy s and
+    // y0 + cy + dx s + dy c, evaluated in that order.
+    const float xc = x0 + cx;
+    const float yc = y0 + cy;
+    std::vector<float> col_c(static_cast<std::size_t>(w)), col_s(static_cast<std::size_t>(w));
+    for (int j = 0; j < w; ++j) {
+        const float dx = static_cast<float>(j) - cx;
+        col_c[static_cast<std::size_t>(j)] = dx * c;
+        col_s[static_cast<std::size_t>(j)] = dx * s;
+    }
+    const int pitch = target->Pitch();
+    std::uint16_t* const pixels = target->Data();
     for (int i = 0; i < h - 1; ++i) {
         const std::uint16_t* row = picture.Row(i);
         const float dy = static_cast<float>(i) - cy;
+        const float dys = dy * s;
+        const float dyc = dy * c;
         for (int j = 0; j < w - 1; ++j) {
             const std::uint16_t p = row[j];
             if (p == key) continue;
-            const float dx = static_cast<float>(j) - cx;
-            const float X = x0 + cx + dx * c - dy * s;
-            const float Y = y0 + cy + dx * s + dy * c;
+            const float X = xc + col_c[static_cast<std::size_t>(j)] - dys;
+            const float Y = yc + col_s[static_cast<std::size_t>(j)] + dyc;
             if (!(1.0F < X && X < tw - 1.0F && 1.0F < Y && Y < th - 1.0F)) continue;
+            // The centre and its four neighbours, so that the forward mapping leaves no holes.
             const int tx = static_cast<int>(X);
             const int ty = static_cast<int>(Y);
-            target->At(tx, ty) = p;
-            target->At(tx - 1, ty) = p;
-            target->At(tx + 1, ty) = p;
-            target->At(tx, static_cast<int>(Y + 1.0F)) = p;
-            target->At(tx, static_cast<int>(Y - 1.0F)) = p;
+            std::uint16_t* centre = pixels + static_cast<std::ptrdiff_t>(ty) * pitch + tx;
+            centre[-1] = p;
+            centre[0] = p;
+            centre[1] = p;
+            pixels[static_cast<std::ptrdiff_t>(static_cast<int>(Y + 1.0F)) * pitch + tx] = p;
+            pixels[static_cast<std::ptrdiff_t>(static_cast<int>(Y - 1.0F)) * pitch + tx] = p;
         }
     }
 }

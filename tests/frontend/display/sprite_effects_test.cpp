@@ -159,16 +159,20 @@ TEST(DrawAlpha, StretchesIntoTheWorkSurfaceOrBlendsTheImage) {
 }
 
 TEST(DrawRotated, AlmostZeroDegreesDrawsUnturnedThroughTheCrossPlot) {
-    Rig rig(Filled(4, 3, 7), 2, 2);
-    Surface target(10, 10);
-    rig.sprite.DrawRotated(&target, 0.9F);
-    // Centres (2..4, 2..3): the last row and column are not plotted; each centre adds its four
-    // neighbours.
-    for (int y = 0; y < 10; ++y) {
-        for (int x = 0; x < 10; ++x) {
-            const bool centre = x >= 2 && x <= 4 && y >= 2 && y <= 3;
-            const bool arm = (x >= 1 && x <= 5 && y >= 2 && y <= 3) || (x >= 2 && x <= 4 && y >= 1 && y <= 4);
-            EXPECT_EQ(target.At(x, y), (centre || arm) ? 7 : 0) << x << "," << y;
+    for (const bool stretched : {false, true}) {
+        // The picture at its placed size, or a smaller one stretched to it first.
+        Rig rig(stretched ? Filled(2, 2, 7) : Filled(4, 3, 7), 2, 2);
+        rig.sprite.Place(2, 2, 4, 3);
+        Surface target(10, 10);
+        rig.sprite.DrawRotated(&target, 0.9F);
+        // Centres (2..4, 2..3): the last row and column are not plotted; each centre adds its four
+        // neighbours.
+        for (int y = 0; y < 10; ++y) {
+            for (int x = 0; x < 10; ++x) {
+                const bool centre = x >= 2 && x <= 4 && y >= 2 && y <= 3;
+                const bool arm = (x >= 1 && x <= 5 && y >= 2 && y <= 3) || (x >= 2 && x <= 4 && y >= 1 && y <= 4);
+                EXPECT_EQ(target.At(x, y), (centre || arm) ? 7 : 0) << x << "," << y << " stretched " << stretched;
+            }
         }
     }
 }
