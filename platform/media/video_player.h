@@ -1,0 +1,107 @@
+// platform/media video player: one video file, with its sound, decoded into RGB565 pictures.
+//
+// Stands in for a DirectShow multimedia stream rendering into a surface of its own. Any file FFmpeg
+// reads (AVI, MP4, MKV, MPEG, FLV...) plays; its pictures are converted to RGB565 at the player's
+// size and its first sound track goes to the audio device as one of the mixer's stream channels.
+//   - Decoding runs on a thread of the player's own, started by Open and joined by Stop, Close and
+//     the destructor; nothing is decoded on the caller's thread. Open waits only until the file is
+//     open (or refused).
+//   - Pictures keep to the sound when the file has some and sound is on, else to a steady clock;
+//     late pictures are dropped unconverted, so a slow machine shows fewer frames, never later ones.
+//   - Pictures reach the caller through a locked double buffer: the decode thread converts into
+//     its own buffer and swaps it in under the lock; CopyFrame and DrawFrame read the current one
+//     under the same lock, so a picture is never seen half written.
+//   - At the end the player starts again from the beginning (looping) or stops with Ended() set,
+//     the last picture staying drawable.
+// The controlling calls (everything but the decode thread's own work) come from one thread, the UI
+// thread.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/video/blit.h"
+#include "platform/video/surface.h"
+
+namespace nivora::media {
+
+struct VideoOptions {
+    int width = 0;    // size of the pictures handed out, in pixels; 0 (either) takes the video's own
+    int height = 0;
+    bool sound = true;  // play the sound track (the audio device is opened when needed)
+    bool loop = true;   // start again at the end
+    // At most one picture is converted per this many milliseconds of the video (the others are
+    // decoded and dropped); 0 converts every one.
+    std::uint32_t frame_interval_ms = 0;
+};
+
+class VideoPlayer {
+public:
+    VideoPlayer();
+    ~VideoPlayer();  // joins the decode thread
+    VideoPlayer(const VideoPlayer&) = delete;
+    VideoPlayer& operator=(const VideoPlayer&) = delete;
+
+    // Closes what is open, then opens the file at the native path PATH and starts playing it from
+    // the beginning. false, with the reason in LastError(), when the file cannot be read as a video;
+    // the player is then closed. A missing or broken sound track only leaves the video silent.
+    bool Open(const std::filesystem::path& path, const VideoOptions& options = {});
+
+    // Ends decoding (joining the thread) and keeps the last picture drawable. Position and state
+    // stay as they were; only Open starts again.
+    void Stop();
+    // Stop, then drops the pictures: back to the state of a new player.
+    void Close();
+
+    // Opened and not stopped or closed since.
+    bool IsOpen() const;
+    // Holds a picture (open, or stopped after one was shown).
+    bool HasFrame() const;
+    // Why Open failed, or why decoding stopped part way; "" when neither.
+    std::string LastError() const;
+
+    void SetLoop(bool loop);
+    // The end was reached without looping (or decoding failed part way; LastError says so).
+    bool Ended() const;
+
+    void Pause();
+    void Resume();
+    bool Paused() const;
+    // Back to the first picture; clears Ended. Keeps a paused player paused.
+    void Rewind();
+
+    // The sound of this player on or off (it stays in step while off). A file without a sound
+    // track, or with sound not asked for at open, has none: HasSound() is false.
+    void SetSoundEnabled(bool enabled);
+    bool HasSound() const;
+
+    // Milliseconds from the beginning, at most the length; the length of the file (0 when unknown).
+    std::uint32_t PositionMs() const;
+    std::uint32_t LengthMs() const;
+
+    // Size of the pictures handed out, and of the video itself (pixels; 0 when closed).
+    int Width() const;
+    int Height() const;
+    int VideoWidth() const;
+    int VideoHeight() const;
+
+    // Pictures handed out since Open; grows by one with each new picture.
+    std::uint64_t FrameSerial() const;
+
+    // Copies the current picture into OUT (resized to Width() x Height()). false, OUT unchanged,
+    // when there is no picture yet.
+    bool CopyFrame(video::Surface& out) const;
+    // Stretches the current picture onto DST_RECT of DST (clipped as the blitter clips). false,
+    // nothing drawn, when there is no picture yet.
+    bool DrawFrame(video::SurfaceView dst, const video::Rect& dst_rect) const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+    std::string error_;
+};
+
+}  // namespace nivora::media
