@@ -37,13 +37,17 @@ nivora::text::FontSpec ListTextFont(int width, int height, float escapement, std
     return spec;
 }
 
-void DrawPlaceholderName(nivora::video::Surface& surface, const nivora::video::Rect& rect, std::string_view name) {
+nivora::text::FontSpec DefaultContextFont() {
     nivora::text::FontSpec spec;
     spec.height = 16;
     spec.weight = 700;
     spec.face = "System";
+    return spec;
+}
+
+void DrawPlaceholderName(nivora::video::Surface& surface, const nivora::video::Rect& rect, std::string_view name) {
     nivora::video::Rect r = rect;
-    nivora::text::DrawTextInRect(surface, nivora::text::Font::Create(spec), name, r,
+    nivora::text::DrawTextInRect(surface, nivora::text::Font::Create(DefaultContextFont()), name, r,
                                  nivora::text::format::kCenter | nivora::text::format::kVCenter,
                                  TransparentPaint(0x0000FF));
 }

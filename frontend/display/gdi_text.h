@@ -59,6 +59,10 @@ constexpr nivora::text::TextPaint OpaquePaint(std::uint32_t color, std::uint32_t
 
 namespace nivora::display {
 
+// The font a surface's device context has before any font is chosen (the system font: 16 pixels,
+// bold, proportional), for text drawn without a font of its own.
+nivora::text::FontSpec DefaultContextFont();
+
 // Writes NAME into a placeholder picture the way a missing picture shows it: red, in the device
 // context's default font (16 pixels, bold), centred across RECT at its top (DT_CENTER | DT_VCENTER
 // without single-line placement), clipped to RECT.

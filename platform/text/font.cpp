@@ -41,7 +41,18 @@ Font Font::Create(const FontSpec& spec) {
             return Font(it->second);
         }
     }
-    std::shared_ptr<const detail::FontData> data = detail::OpenFont(spec);
+    // A font that differs only in its escapement shares the opened font.
+    std::shared_ptr<const detail::FontData> data;
+    for (const auto& [other, other_data] : cache.entries) {
+        if (other.escapement == key.escapement) continue;
+        FontSpec same = other;
+        same.escapement = key.escapement;
+        if (same == key) {
+            data = detail::TurnedFont(*other_data, spec.escapement);
+            break;
+        }
+    }
+    if (data == nullptr) data = detail::OpenFont(spec);
     if (data == nullptr) return Font();
     cache.entries.emplace_front(key, data);
     while (cache.entries.size() > kFontCacheCapacity) cache.entries.pop_back();

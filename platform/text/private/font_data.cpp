@@ -72,10 +72,6 @@ int Clamp(int value) { return std::clamp(value, -kMaxPixels, kMaxPixels); }
 
 }  // namespace
 
-FontData::~FontData() {
-    if (ttf != nullptr) TTF_CloseFont(ttf);
-}
-
 std::shared_ptr<FontData> OpenFont(const FontSpec& spec) {
     if (!EnsureTtf()) return nullptr;
     const bool bold = spec.weight >= 600;
@@ -100,7 +96,8 @@ std::shared_ptr<FontData> OpenFont(const FontSpec& spec) {
     }
 
     auto data = std::make_shared<FontData>();
-    data->ttf = TTF_OpenFontIndexDPI(face->path.c_str(), size, face->index, hdpi, 72);
+    data->owner.reset(TTF_OpenFontIndexDPI(face->path.c_str(), size, face->index, hdpi, 72), TTF_CloseFont);
+    data->ttf = data->owner.get();
     if (data->ttf == nullptr) return nullptr;
     TTF_SetFontKerning(data->ttf, 0);  // Windows text output places glyphs by their advances alone
     int style = TTF_STYLE_NORMAL;
@@ -118,6 +115,12 @@ std::shared_ptr<FontData> OpenFont(const FontSpec& spec) {
     data->metrics.descent = data->metrics.height - data->metrics.ascent;
     data->metrics.average_char_width = static_cast<int>(
         std::lround(proportions->average * size / kReferenceSize * static_cast<double>(hdpi) / 72.0));
+    return data;
+}
+
+std::shared_ptr<FontData> TurnedFont(const FontData& base, int escapement) {
+    auto data = std::make_shared<FontData>(base);
+    data->spec.escapement = escapement;
     return data;
 }
 

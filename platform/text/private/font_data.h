@@ -18,18 +18,19 @@ struct FontData {
     FontMetrics metrics;
     std::string family;
     std::string path;
-    TTF_Font* ttf = nullptr;  // owned
-    std::uint64_t id = 0;     // unique for the process's life (keys the line cache)
-
-    FontData() = default;
-    FontData(const FontData&) = delete;
-    FontData& operator=(const FontData&) = delete;
-    ~FontData();
+    std::shared_ptr<TTF_Font> owner;  // closes the font when the last sharer goes
+    TTF_Font* ttf = nullptr;          // owner.get()
+    // Unique to the opened font for the process's life; fonts that differ only in escapement share
+    // it, as they render the same upright lines (keys the line cache).
+    std::uint64_t id = 0;
 };
 
 // Opens the font SPEC describes (face resolved, size and width worked out); null when no font file
 // can be opened.
 std::shared_ptr<FontData> OpenFont(const FontSpec& spec);
+
+// BASE with another escapement, sharing its opened font.
+std::shared_ptr<FontData> TurnedFont(const FontData& base, int escapement);
 
 // Advance width in pixels of UTF8 as one line.
 int LineWidth(const FontData& font, const std::string& utf8);

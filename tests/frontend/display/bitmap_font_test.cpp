@@ -253,6 +253,26 @@ TEST_F(ScrollTextTest, MissingSheetGivesAPlaceholderAndNoSurfaceMeansNoDrawing) 
     refused.DrawText();
 }
 
+TEST_F(ScrollTextTest, EmptyTextFillsTheBackgroundAndStillWraps) {
+    CScrollText text;
+    text.Create(&maker_, SheetFile(), &back_, &back_, false);
+    text.SetGlyphGrid(kCell, kCell, 10);
+    ASSERT_EQ(text.CreateBlank(30, 8), 1);
+    text.SetText("");
+    EXPECT_EQ(text.m_nScrollExtent, 30);
+    text.SetBackgroundColor(0x001F);
+    // The extent is the width alone: the position comes back to the right edge once below 0.
+    std::vector<int> positions;
+    for (int i = 0; i < 5; ++i) {
+        text.Scroll(10);
+        positions.push_back(text.m_nScrollPos);
+    }
+    EXPECT_EQ(positions, (std::vector<int>{20, 10, 0, 30, 20}));
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 30; ++x) ASSERT_EQ(text.m_pDDSurface->At(x, y), 0x001F);
+    }
+}
+
 TEST_F(ScrollTextTest, GridWithoutCellsPerRowDrawsOnlyTheBackground) {
     CScrollText text;
     text.Create(&maker_, SheetFile(), &back_, &back_, false);
