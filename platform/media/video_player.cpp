@@ -54,7 +54,7 @@ struct VideoPlayer::Impl {
     std::vector<std::int16_t> samples;
     std::deque<QueuedPicture> queue;
     bool at_end = false;
-    std::int64_t last_shown_ms = -1;
+    std::int64_t last_slot = -1;  // the last slot of the frame interval that showed a picture
     video::Surface back;
 
     // The double buffer's front, under frame_mutex.
@@ -245,15 +245,17 @@ void VideoPlayer::Impl::ShowDue(std::int64_t now_ms) {
     }
     QueuedPicture picture = std::move(queue.front());
     queue.pop_front();
+    // With an interval the video's time is cut into slots of that length and each slot shows its
+    // first picture: a 25 or 30 frames-a-second video at 50 ms shows 20 pictures a second.
     const auto interval = static_cast<std::int64_t>(options.frame_interval_ms);
-    // A picture a little early for the interval still counts (frame times are rounded).
-    if (last_shown_ms >= 0 && interval > 0 && picture.ms - last_shown_ms < interval - 5) {
+    const std::int64_t slot = interval > 0 ? picture.ms / interval : picture.ms;
+    if (slot <= last_slot) {
         return;
     }
     if (!converter.Convert(*picture.frame, back)) {
         return;
     }
-    last_shown_ms = picture.ms;
+    last_slot = slot;
     std::lock_guard lock(frame_mutex);
     std::swap(front, back);
     if (back.Width() != out_width || back.Height() != out_height) {
@@ -267,7 +269,7 @@ void VideoPlayer::Impl::RestartFromTop() {
     const bool ok = file.Rewind(error);
     queue.clear();
     at_end = !ok;
-    last_shown_ms = -1;
+    last_slot = -1;
     if (resampler) {
         swr_init(resampler.get());  // forget the tail of the last pass
     }

@@ -1,0 +1,191 @@
+// platform/media at cabinet size: MPEG-4 clips of 640x480 and 1280x720 (25 frames a second, a
+// moving picture) made in a temporary folder at start, then
+//   - DecodeAndConvert: one player's decode + RGB565 conversion as fast as it goes, frames a second
+//     and CPU milliseconds a frame;
+//   - TwelveAtOnce: twelve decoders on twelve threads as fast as they go, frames a second per player;
+//   - TwelvePlayersRealTime: twelve real players at 20 pictures a second for 3 s: the share of one
+//     core they take (CPU seconds per second) and the pictures each delivered per second;
+//   - UiCopyFrame / UiDrawFrame: what the UI thread pays per picture (the locked copy out of a
+//     playing player, and the stretch into a back surface).
+// Sound is off (the bench measures pictures; SDL's dummy driver is not assumed).
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "clip_writer.h"
+#include "platform/media/avi_decoder.h"
+#include "platform/media/video_player.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nivora::media::AviDecoder;
+using nivora::media::VideoOptions;
+using nivora::media::VideoPlayer;
+
+constexpr int kClipFrames = 100;  // 4 s
+
+class Clips {
+public:
+    Clips() {
+        std::string templ = (fs::temp_directory_path() / "nivora-media-bench-XXXXXX").string();
+        if (::mkdtemp(templ.data()) == nullptr) std::abort();
+        root_ = templ;
+        for (auto [w, h] : {std::pair{640, 480}, std::pair{1280, 720}}) {
+            nivora::testing::ClipSpec spec;
+            spec.width = w;
+            spec.height = h;
+            spec.rate = 25;
+            spec.pattern = true;
+            spec.frames = kClipFrames;
+            spec.gop = 25;
+            std::string error;
+            if (!nivora::testing::WriteClip(Path(w), spec, &error)) {
+                std::fprintf(stderr, "cannot make the %dx%d clip: %s\n", w, h, error.c_str());
+                std::abort();
+            }
+        }
+    }
+    ~Clips() {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+    fs::path Path(int width) const { return root_ / ("clip" + std::to_string(width) + ".avi"); }
+
+private:
+    fs::path root_;
+};
+
+const Clips& TheClips() {
+    static Clips clips;
+    return clips;
+}
+
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void DecodeAndConvert(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    AviDecoder decoder;
+    if (!decoder.Open(TheClips().Path(width))) {
+        state.SkipWithError("cannot open the clip");
+        return;
+    }
+    nivora::video::Surface out;
+    std::uint32_t index = 0;
+    std::int64_t frames = 0;
+    const double cpu_before = ProcessCpuSeconds();
+    for (auto _ : state) {
+        if (!decoder.DecodeFrame(index, out)) {
+            state.SkipWithError("decoding failed");
+            break;
+        }
+        index = (index + 1) % decoder.FrameCount();
+        ++frames;
+    }
+    const double cpu = ProcessCpuSeconds() - cpu_before;
+    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["cpu_ms_per_frame"] = frames ? cpu * 1000.0 / static_cast<double>(frames) : 0.0;
+    state.SetLabel(std::to_string(width) + (width == 640 ? "x480" : "x720"));
+}
+BENCHMARK(DecodeAndConvert)->Arg(640)->Arg(1280)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void TwelveAtOnce(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    constexpr int kPlayers = 12;
+    constexpr int kFramesEach = 50;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        std::atomic<std::int64_t> done{0};
+        std::vector<std::thread> threads;
+        for (int p = 0; p < kPlayers; ++p) {
+            threads.emplace_back([&] {
+                AviDecoder decoder;
+                if (!decoder.Open(TheClips().Path(width))) return;
+                nivora::video::Surface out;
+                for (std::uint32_t i = 0; i < kFramesEach; ++i) {
+                    if (decoder.DecodeFrame(i, out)) ++done;
+                }
+            });
+        }
+        for (auto& t : threads) t.join();
+        frames += done;
+    }
+    state.counters["frames_per_s_per_player"] =
+        benchmark::Counter(static_cast<double>(frames) / kPlayers, benchmark::Counter::kIsRate);
+    state.counters["frames_per_s_all"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(TwelveAtOnce)->Arg(640)->Arg(1280)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+void TwelvePlayersRealTime(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    constexpr int kPlayers = 12;
+    for (auto _ : state) {
+        std::array<VideoPlayer, kPlayers> players;
+        for (auto& player : players) {
+            if (!player.Open(TheClips().Path(width), VideoOptions{.sound = false, .frame_interval_ms = 50})) {
+                state.SkipWithError("cannot open the clip");
+                return;
+            }
+        }
+        const double cpu_before = ProcessCpuSeconds();
+        const auto wall_before = std::chrono::steady_clock::now();
+        std::array<std::uint64_t, kPlayers> serial_before{};
+        for (int p = 0; p < kPlayers; ++p) serial_before[static_cast<std::size_t>(p)] = players[static_cast<std::size_t>(p)].FrameSerial();
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_before).count();
+        const double cpu = ProcessCpuSeconds() - cpu_before;
+        std::uint64_t pictures = 0;
+        for (int p = 0; p < kPlayers; ++p) {
+            pictures += players[static_cast<std::size_t>(p)].FrameSerial() - serial_before[static_cast<std::size_t>(p)];
+        }
+        state.counters["core_share"] = cpu / wall;
+        state.counters["pictures_per_s_per_player"] = static_cast<double>(pictures) / kPlayers / wall;
+    }
+}
+BENCHMARK(TwelvePlayersRealTime)->Arg(640)->Arg(1280)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void UiCopyFrame(benchmark::State& state) {
+    VideoPlayer player;
+    if (!player.Open(TheClips().Path(640), VideoOptions{.sound = false})) {
+        state.SkipWithError("cannot open the clip");
+        return;
+    }
+    while (!player.HasFrame()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    nivora::video::Surface out;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(player.CopyFrame(out));
+    }
+}
+BENCHMARK(UiCopyFrame)->Unit(benchmark::kMicrosecond);
+
+void UiDrawFrame(benchmark::State& state) {
+    VideoPlayer player;
+    if (!player.Open(TheClips().Path(640), VideoOptions{.sound = false})) {
+        state.SkipWithError("cannot open the clip");
+        return;
+    }
+    while (!player.HasFrame()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    nivora::video::Surface back(800, 600);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(player.DrawFrame(back, nivora::video::MakeRect(80, 60, 640, 480)));
+    }
+}
+BENCHMARK(UiDrawFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
