@@ -63,14 +63,20 @@ std::bitset<256> KnownAmounts(std::string_view line, KnownLayoutKeyTest known) {
     std::bitset<256> result;
     const std::size_t limit = std::min(line.size(), kLongestKey + 1);
     char key[kLongestKey + 1];
-    for (int amount = 0; amount < 256; ++amount) {
+    // Keys of both formats start with a letter and hold only letters, digits and "_": other amounts
+    // are dropped at the first character that could not be part of a key.
+    auto is_letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    auto is_key_char = [&](char c) { return is_letter(c) || (c >= '0' && c <= '9') || c == '_'; };
+    for (int amount = 0; amount < 256 && limit > 0; ++amount) {
         const auto a = static_cast<std::uint8_t>(amount);
+        if (!is_letter(static_cast<char>(static_cast<std::uint8_t>(line[0]) - a))) continue;
         for (std::size_t j = 0; j < limit; ++j) {
             const char c = static_cast<char>(static_cast<std::uint8_t>(line[j]) - a);
             if (c == '=') {
                 if (known(std::string_view(key, j))) result.set(a);
                 break;
             }
+            if (!is_key_char(c)) break;
             key[j] = c;
         }
     }
