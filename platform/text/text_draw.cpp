@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,14 @@ namespace nivora::text {
 namespace {
 
 using video::Intersect;
+
+// Positions further than this from the origin cannot touch a surface (sides are at most 16384).
+constexpr std::int64_t kFar = std::int64_t{1} << 24;
+
+int Saturate(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min() / 2,
+                                                     std::numeric_limits<int>::max() / 2));
+}
 
 // Longest advance worth rendering from (X, Y) so that every pixel of CLIP can still be reached.
 int ReachWithin(const video::Rect& clip, int x, int y, int cell_height) {
@@ -31,6 +41,7 @@ int ReachWithin(const video::Rect& clip, int x, int y, int cell_height) {
 void DrawLine(const video::SurfaceView& target, const video::Rect& clip, const detail::FontData& font, int x, int y,
               const std::string& utf8, const TextPaint& paint) {
     if (clip.Empty() || utf8.empty()) return;
+    if (x > kFar || x < -kFar || y > kFar || y < -kFar) return;  // no line of ours reaches that far
     const int escapement = font.spec.escapement;
     const int height = font.metrics.height;
     int reach = 0;
@@ -151,7 +162,8 @@ int DrawTextInRect(const video::SurfaceView& target, const Font& font, std::stri
         return 0;
     }
     const int line_height = data->metrics.height;
-    const std::vector<std::string> lines = LayoutLines(*data, text, flags, rect.Width());
+    const std::vector<std::string> lines =
+        LayoutLines(*data, text, flags, Saturate(std::int64_t{rect.right} - rect.left));
 
     std::vector<std::string> utf8;
     std::vector<int> widths;
@@ -161,17 +173,19 @@ int DrawTextInRect(const video::SurfaceView& target, const Font& font, std::stri
         widths.push_back(detail::LineWidth(*data, utf8.back()));
         widest = std::max(widest, widths.back());
     }
-    const int total = line_height * static_cast<int>(lines.size());
+    // Saturated: a text of millions of lines must not overflow the arithmetic.
+    const int total = Saturate(static_cast<std::int64_t>(line_height) * static_cast<std::int64_t>(lines.size()));
 
     int top = rect.top;
     int result = total;
     if ((flags & format::kSingleLine) && (flags & (format::kVCenter | format::kBottom))) {
-        top = (flags & format::kVCenter) ? (rect.top + rect.bottom - line_height) / 2 : rect.bottom - line_height;
-        result = top - rect.top + line_height;
+        top = Saturate((flags & format::kVCenter) ? (std::int64_t{rect.top} + rect.bottom - line_height) / 2
+                                                  : std::int64_t{rect.bottom} - line_height);
+        result = Saturate(std::int64_t{top} - rect.top + line_height);
     }
     if (flags & format::kCalcRect) {
-        rect.right = rect.left + widest;
-        rect.bottom = rect.top + total;
+        rect.right = Saturate(std::int64_t{rect.left} + widest);
+        rect.bottom = Saturate(std::int64_t{rect.top} + total);
         return result;
     }
 
@@ -180,11 +194,13 @@ int DrawTextInRect(const video::SurfaceView& target, const Font& font, std::stri
     for (std::size_t i = 0; i < lines.size(); ++i) {
         int x = rect.left;
         if (flags & format::kCenter) {
-            x = (rect.left + rect.right - widths[i]) / 2;
+            x = Saturate((std::int64_t{rect.left} + rect.right - widths[i]) / 2);
         } else if (flags & format::kRight) {
-            x = rect.right - widths[i];
+            x = Saturate(std::int64_t{rect.right} - widths[i]);
         }
-        DrawLine(target, clip, *data, x, top + static_cast<int>(i) * line_height, utf8[i], paint);
+        const std::int64_t line_top = std::int64_t{top} + static_cast<std::int64_t>(i) * line_height;
+        if (line_top > kFar || line_top < -kFar) continue;  // nowhere near any surface
+        DrawLine(target, clip, *data, x, static_cast<int>(line_top), utf8[i], paint);
     }
     return result;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,32 @@ TEST(DrawTextAt, ClipsAtEveryEdgeOfTheSurfaceAtAnyAngle) {
         SCOPED_TRACE(::testing::Message() << c.x << "," << c.y << " at " << c.escapement);
         ExpectStaysInside(Arial(-24, c.escapement), c.x, c.y, "Robotron 2084", 64, 40);
     }
+}
+
+TEST(DrawTextAt, FarAwayPlacesAndHugeRectanglesDrawNothingAndNeverOverflow) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    Surface s(50, 20);
+    for (const int escapement : {0, 900, 450}) {
+        const Font font = Arial(-12, escapement);
+        for (const auto& [x, y] : {std::pair{kMax, 0}, std::pair{kMin, 0}, std::pair{0, kMax}, std::pair{0, kMin},
+                                   std::pair{kMax - 3, kMax - 3}, std::pair{kMin, kMin}}) {
+            DrawTextAt(s, font, x, y, "Far", {kWhite, 0xFF});
+        }
+        for (const Rect r : {Rect{kMin, kMin, kMax, kMax}, Rect{kMax - 1, 0, kMax, 10}, Rect{0, kMin, 40, kMin + 5}}) {
+            Rect copy = r;
+            DrawTextInRect(s, font, "one\ntwo", copy, format::kRight | format::kNoClip, {kWhite});
+            copy = r;
+            DrawTextInRect(s, font, "one", copy, format::kCenter | format::kVCenter | format::kSingleLine, {kWhite});
+            copy = r;
+            DrawTextInRect(s, font, "one", copy, format::kBottom | format::kSingleLine | format::kCalcRect, {kWhite});
+        }
+    }
+    std::string many(200000, '\n');
+    many += "last";
+    Rect r{0, 0, 50, 20};
+    EXPECT_EQ(DrawTextInRect(s, Arial(-12), many, r, format::kCalcRect, {kWhite}),
+              200001 * Arial(-12).Metrics().height);
 }
 
 TEST(DrawTextAt, ViewClipRectangleKeepsTheTextIn) {
