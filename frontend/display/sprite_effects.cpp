@@ -114,6 +114,20 @@ void BlendMaskedRow(const std::uint16_t* src, std::uint16_t* dst, const std::uin
     }
 }
 
+// Offsets [first, last) of a run of LENGTH pixels placed at START that land in [LOW, HIGH),
+// worked in 64 bits so that no position can overflow.
+struct Span {
+    int first = 0;
+    int last = 0;
+    bool empty() const { return first >= last; }
+};
+Span VisibleSpan(int start, int length, int low, int high) {
+    const std::int64_t first = std::max<std::int64_t>(0, static_cast<std::int64_t>(low) - start);
+    const std::int64_t last = std::min<std::int64_t>(length, static_cast<std::int64_t>(high) - start);
+    if (first >= last) return {};
+    return Span{static_cast<int>(first), static_cast<int>(last)};
+}
+
 }  // namespace
 
 void CSprite::DrawRotated(Surface* target, float angle) {
@@ -227,11 +241,10 @@ int CSprite::Blend(Surface* source, Surface* target, int alpha, int bits_per_pix
     if (width <= 0 || height <= 0) return 0;
     // Source columns and rows that are both in the picture read and on the target written.
     const Rect bounds = EffectBounds(*target);
-    const int j0 = std::max(0, bounds.left - m_nX);
-    const int j1 = std::min({width, source->Width(), bounds.right - m_nX});
-    const int i0 = std::max(0, bounds.top - m_nY);
-    const int i1 = std::min({height, source->Height(), bounds.bottom - m_nY});
-    if (j0 >= j1 || i0 >= i1) return 0;
+    const Span cols = VisibleSpan(m_nX, std::min(width, source->Width()), bounds.left, bounds.right);
+    const Span rows = VisibleSpan(m_nY, std::min(height, source->Height()), bounds.top, bounds.bottom);
+    if (cols.empty() || rows.empty()) return 0;
+    const int j0 = cols.first, j1 = cols.last, i0 = rows.first, i1 = rows.last;
     const bool keyed = m_bUseColorKey != 0;
     const auto key = static_cast<std::uint16_t>(m_dwColorKeyLow);
     // An odd width blends its first column alone; the rest go in pairs.
@@ -255,11 +268,10 @@ int CSprite::BlendMasked(Surface* source, Surface* target, int bits_per_pixel) {
     const int height = m_nPlaceHeight;
     if (width <= 0 || height <= 0) return 0;
     const Rect bounds = EffectBounds(*target);
-    const int j0 = std::max(0, bounds.left - m_nX);
-    const int j1 = std::min({width, source->Width(), bounds.right - m_nX});
-    const int i0 = std::max(0, bounds.top - m_nY);
-    const int i1 = std::min({height, source->Height(), bounds.bottom - m_nY});
-    if (j0 >= j1 || i0 >= i1) return 0;
+    const Span cols = VisibleSpan(m_nX, std::min(width, source->Width()), bounds.left, bounds.right);
+    const Span rows = VisibleSpan(m_nY, std::min(height, source->Height()), bounds.top, bounds.bottom);
+    if (cols.empty() || rows.empty()) return 0;
+    const int j0 = cols.first, j1 = cols.last, i0 = rows.first, i1 = rows.last;
     const auto key = static_cast<std::uint16_t>(m_dwColorKeyLow);
     const std::size_t count = m_aAlpha.size();
     std::vector<std::uint8_t> padded;  // alpha of a row that runs past the array's end (255 each)

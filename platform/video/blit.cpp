@@ -8,6 +8,16 @@
 namespace nivora::video {
 namespace {
 
+// Sides of rectangles the blitter takes: at most this many pixels (and never an overflowing
+// difference of edges).
+constexpr std::int64_t kMaxSide = 1 << 24;
+
+bool SaneSize(const Rect& r) {
+    const std::int64_t w = static_cast<std::int64_t>(r.right) - r.left;
+    const std::int64_t h = static_cast<std::int64_t>(r.bottom) - r.top;
+    return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide;
+}
+
 bool Inside(const Rect& r, const Rect& bounds) {
     return !r.Empty() && r.left >= bounds.left && r.top >= bounds.top && r.right <= bounds.right &&
            r.bottom <= bounds.bottom;
@@ -79,7 +89,7 @@ void FillRect(SurfaceView dst, const Rect& rect, std::uint16_t value) {
 void Fill(SurfaceView dst, std::uint16_t value) { FillRect(dst, dst.Bounds(), value); }
 
 BlitResult Blit(SurfaceView dst, const Rect& dst_rect, ConstSurfaceView src, const Rect& src_rect, const BlitFx& fx) {
-    if (dst.Empty() || src.Empty() || dst_rect.Empty() || !Inside(src_rect, src.Bounds())) {
+    if (dst.Empty() || src.Empty() || !SaneSize(dst_rect) || !Inside(src_rect, src.Bounds())) {
         return BlitResult::InvalidRect;
     }
     const Rect area = Intersect(dst_rect, WritableArea(dst));

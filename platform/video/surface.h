@@ -9,6 +9,7 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -53,7 +54,14 @@ constexpr Rect Intersect(const Rect& a, const Rect& b) {
 constexpr Rect Offset(const Rect& r, int dx, int dy) {
     return Rect{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
 }
-constexpr Rect MakeRect(int x, int y, int width, int height) { return Rect{x, y, x + width, y + height}; }
+// The rectangle at (X, Y) of WIDTH x HEIGHT; edges beyond the int range are held at its ends.
+constexpr Rect MakeRect(int x, int y, int width, int height) {
+    const auto edge = [](int a, int b) {
+        const long long v = static_cast<long long>(a) + b;
+        return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+    };
+    return Rect{x, y, edge(x, width), edge(y, height)};
+}
 
 // An owning RGB565 picture. Pixels are stored row after row, `Pitch()` pixels a row.
 class Surface {

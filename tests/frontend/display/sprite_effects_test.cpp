@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -99,6 +100,18 @@ TEST(Blend, ClipsToTheTargetAndToTheTargetSize) {
     rig.sprite.Blend(rig.sprite.m_pDDSurface.get(), &third, 256, 16);
     EXPECT_EQ(third.At(5, 5), 0xFFFF);
     EXPECT_EQ(third.At(6, 6), 0);
+}
+
+TEST(Blend, ExtremePositionsDrawNothing) {
+    for (const int x : {INT_MIN, INT_MAX - 1}) {
+        Rig rig(Filled(4, 4, 0xFFFF), x, x);
+        Surface target(4, 4);
+        EXPECT_EQ(rig.sprite.Blend(rig.sprite.m_pDDSurface.get(), &target, 256, 16), 0);
+        rig.sprite.m_aAlpha = {255};
+        EXPECT_EQ(rig.sprite.BlendMasked(rig.sprite.m_pDDSurface.get(), &target, 16), 0);
+        rig.sprite.DrawRotated(&target, 45.0F);
+        EXPECT_EQ(target.At(0, 0), 0);
+    }
 }
 
 TEST(Blend, LostSurfaceOrOtherDepth) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -186,6 +187,17 @@ TEST(Blit, RejectsSourceOutsideItsSurfaceAndEmptyRects) {
     EXPECT_EQ(Dump(dst), Dump(Surface(3, 3)));
     // A destination wholly outside is fine and draws nothing.
     EXPECT_EQ(Blit(dst, Rect{10, 10, 13, 13}, src, src.Bounds()), BlitResult::Ok);
+}
+
+TEST(Blit, ExtremeCoordinatesNeitherOverflowNorDraw) {
+    const Surface src = Numbered(3, 3);
+    Surface dst(4, 4);
+    EXPECT_EQ(MakeRect(INT_MAX - 1, 0, 10, 10).right, INT_MAX);
+    EXPECT_EQ(Blit(dst, MakeRect(INT_MAX - 1, INT_MAX - 1, 3, 3), src, src.Bounds()), BlitResult::Ok);
+    EXPECT_EQ(Blit(dst, Rect{INT_MIN, 0, INT_MAX, 3}, src, src.Bounds()), BlitResult::InvalidRect);
+    EXPECT_EQ(Blit(dst, MakeRect(INT_MIN, INT_MIN, 5, 5), src, src.Bounds()), BlitResult::Ok);
+    FillRect(dst, Rect{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, 3);
+    EXPECT_EQ(dst.At(3, 3), 3);
 }
 
 TEST(Blit, OverlappingCopiesWithinOneSurface) {
