@@ -31,7 +31,7 @@ std::string CollectMissingStartupFiles(const CLayoutFileFields& layout, const St
     if (!exists("Layout.png") && !exists("Layout.niv")) missing(dir, "Layout.png");
 
     g_bLayoutImagesUnpacked = false;
-    g_UnpackedLayoutImages.Clear();
+    g_UnpackedLayoutImages.ForgetFolder(dir);
     if (exists("Layout.niv")) {
         g_bLayoutImagesUnpacked = true;
         UnscrambleLayoutImage(dir + "Layout.niv", dir + "Layout.png");

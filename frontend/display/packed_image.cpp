@@ -91,6 +91,13 @@ void CUnpackedLayoutImages::Store(std::string_view twin_path, std::string bytes)
     pictures_[nivora::layout::LayoutPictureKey(twin_path)] = std::move(bytes);
 }
 
+void CUnpackedLayoutImages::ForgetFolder(std::string_view layout_dir) {
+    std::string prefix = nivora::layout::LayoutPictureKey(layout_dir);
+    if (!prefix.empty() && prefix.back() != '\\') prefix.push_back('\\');
+    for (auto it = pictures_.lower_bound(prefix); it != pictures_.end() && it->first.starts_with(prefix);)
+        it = pictures_.erase(it);
+}
+
 const std::string* CUnpackedLayoutImages::Find(std::string_view twin_path) const {
     if (pictures_.empty()) return nullptr;
     const auto it = pictures_.find(nivora::layout::LayoutPictureKey(twin_path));
@@ -112,7 +119,7 @@ bool UnscrambleLayoutImage(const std::string& packed_path, const std::string& tw
 
 int UnpackLayoutImages(const std::string& layout_dir) {
     g_bLayoutImagesUnpacked = false;
-    g_UnpackedLayoutImages.Clear();
+    g_UnpackedLayoutImages.ForgetFolder(layout_dir);
     for (const auto& image : kPackedImages) {
         const std::string packed = layout_dir + std::string(image.packed);
         if (!nivora::files::FileExists(packed)) continue;
@@ -122,7 +129,7 @@ int UnpackLayoutImages(const std::string& layout_dir) {
     return 1;
 }
 
-void DeleteUnpackedLayoutImages(const std::string& /*layout_dir*/) { g_UnpackedLayoutImages.Clear(); }
+void DeleteUnpackedLayoutImages(const std::string& layout_dir) { g_UnpackedLayoutImages.ForgetFolder(layout_dir); }
 
 std::optional<std::string> ReadLayoutPicture(std::string_view path) {
     if (const std::string* twin = g_UnpackedLayoutImages.Find(path)) return *twin;

@@ -58,6 +58,9 @@ public:
     void Store(std::string_view twin_path, std::string bytes);
     // The unpacked picture filed under TWIN_PATH (any case, either separator), or null.
     const std::string* Find(std::string_view twin_path) const;
+    // Forgets the pictures filed under LAYOUT_DIR (a folder, with or without its final backslash;
+    // "" forgets every picture).
+    void ForgetFolder(std::string_view layout_dir);
     void Clear() { pictures_.clear(); }
     std::size_t Count() const { return pictures_.size(); }
 
@@ -74,10 +77,12 @@ extern bool g_bLayoutImagesUnpacked;
 // filed (unpacked with the default amount) and traced, so the loader reports it as a bad picture.
 bool UnscrambleLayoutImage(const std::string& packed_path, const std::string& twin_path);
 
-// Unpacks every packed picture that LAYOUT_DIR (ending with a backslash) holds. Always 1.
+// Unpacks every packed picture that LAYOUT_DIR (ending with a backslash) holds, in place of the
+// pictures unpacked from that folder before. Always 1.
 int UnpackLayoutImages(const std::string& layout_dir);
 
-// Forgets the unpacked twins. Files in LAYOUT_DIR are never touched.
+// Forgets the twins unpacked from LAYOUT_DIR; those of other folders stay. Files in the folder are
+// never touched.
 void DeleteUnpackedLayoutImages(const std::string& layout_dir);
 
 // What a picture loader reads for PATH: the unpacked twin filed under it, else the file's bytes;

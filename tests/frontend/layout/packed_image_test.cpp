@@ -92,6 +92,17 @@ TEST_F(PackedLayoutFolder, AReadOnlyFolderIsNoObstacle) {
     std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
 }
 
+TEST_F(PackedLayoutFolder, ForgettingTheFolderLeftKeepsTheOneEntered) {
+    dir.Write("old/Layout.niv", PackBytes(kPng + "old", 1));
+    dir.Write("new/Layout.niv", PackBytes(kPng + "new", 2));
+    UnpackLayoutImages(Dir() + "old\\");
+    UnpackLayoutImages(Dir() + "new\\");  // the next screen's layout is read first...
+    DeleteUnpackedLayoutImages(Dir() + "OLD");  // ...then the previous folder's pictures go
+    EXPECT_EQ(ReadLayoutPicture(Dir() + "new\\Layout.png"), kPng + "new");
+    EXPECT_EQ(ReadLayoutPicture(Dir() + "old\\Layout.png"), std::nullopt);
+    EXPECT_EQ(ReadLayoutPicture(Dir() + "new/layout.png"), kPng + "new");
+}
+
 TEST_F(PackedLayoutFolder, AFolderWithoutPackedPicturesUnpacksNothing) {
     dir.Write("Layout.png", "x");
     EXPECT_EQ(UnpackLayoutImages(Dir()), 1);
