@@ -44,6 +44,15 @@ struct EngineOptions {
   std::size_t max_stack_bytes = 3u << 20;
   // Statements and loop turns a Run may take before it stops with err::kStepLimit; 0 = no limit.
   std::uint64_t step_limit = 0;
+  // Longest string a script may build (bytes) before error 7 "Out of memory".
+  std::size_t max_string_bytes = std::size_t{1} << 27;
+  // Most elements one array may hold before error 7.
+  std::size_t max_array_items = std::size_t{1} << 24;
+  // Whether CreateObject gives Scripting.FileSystemObject and WScript.Shell, and New/CreateObject
+  // give RegExp (a fuzzing host turns them off: they reach the disk or may backtrack for long).
+  bool file_system = true;
+  bool shell = true;
+  bool regular_expressions = true;
 };
 
 class Engine {

@@ -36,7 +36,7 @@ bool AnyNull(Args a, std::size_t n) {
 bool TextMode(Args a, std::size_t i) { return Has(a, i) && Lng(a, i) == 1; }
 
 std::string CheckedString(std::size_t n) {
-  if (n > kMaxStringBytes) Raise(err::kOutOfMemory);
+  if (n > MaxStringBytes()) Raise(err::kOutOfMemory);
   return std::string();
 }
 
@@ -70,6 +70,7 @@ std::vector<std::string> ArrayStrings(const Value& v) {
 
 Value FnLen(Interpreter&, Args a) {
   if (a[0].is_null()) return Value::Null();
+  if (a[0].is_string()) return Value::Long(static_cast<std::int32_t>(a[0].str().size()));
   return Value::Long(static_cast<std::int32_t>(Str(a, 0).size()));
 }
 Value FnLeft(Interpreter&, Args a) {
@@ -151,7 +152,7 @@ Value FnReplace(Interpreter&, Args a) {
     if (p == std::string::npos) break;
     out.append(src.substr(pos, p - pos));
     out += with;
-    if (out.size() > kMaxStringBytes) Raise(err::kOutOfMemory);
+    if (out.size() > MaxStringBytes()) Raise(err::kOutOfMemory);
     pos = p + find.size();
     if (count > 0) --count;
   }
@@ -209,7 +210,7 @@ Value FnJoin(Interpreter&, Args a) {
   for (std::size_t i = 0; i < parts.size(); ++i) {
     if (i) out += delim;
     out += parts[i];
-    if (out.size() > kMaxStringBytes) Raise(err::kOutOfMemory);
+    if (out.size() > MaxStringBytes()) Raise(err::kOutOfMemory);
   }
   return Value::String(std::move(out));
 }

@@ -44,23 +44,47 @@ class Dictionary final : public NativeObject<Dictionary> {
     bool live = true;
   };
 
-  std::string HashKey(const Value& raw) const {
-    const Value k = raw.is_object() ? raw : raw;
-    switch (k.type()) {
-      case VarType::String: return "s" + (text_mode_ ? LowerAscii(k.str()) : k.str());
-      case VarType::Empty: return "e";
-      case VarType::Null: return "z";
-      case VarType::Object: {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "o%p", static_cast<void*>(k.object()));
-        return buf;
+  // A key as the dictionary compares it: numbers by value, text by bytes or folded case, objects by
+  // identity.
+  struct DictKey {
+    char kind;  // 's' text, 'n' number, 'o' object, 'e' Empty, 'z' Null
+    double number = 0;
+    const void* object = nullptr;
+    std::string text;
+    bool operator==(const DictKey& o) const {
+      return kind == o.kind && number == o.number && object == o.object && text == o.text;
+    }
+  };
+  struct KeyHash {
+    std::size_t operator()(const DictKey& k) const {
+      switch (k.kind) {
+        case 's': return std::hash<std::string>()(k.text);
+        case 'n': {
+          std::uint64_t bits;
+          std::memcpy(&bits, &k.number, sizeof bits);
+          bits ^= bits >> 33;
+          bits *= 0xff51afd7ed558ccdULL;
+          bits ^= bits >> 33;
+          return static_cast<std::size_t>(bits);
+        }
+        case 'o': return std::hash<const void*>()(k.object);
+        default: return static_cast<std::size_t>(k.kind);
       }
+    }
+  };
+
+  DictKey HashKey(const Value& k) const {
+    switch (k.type()) {
+      case VarType::String: return DictKey{'s', 0, nullptr, text_mode_ ? LowerAscii(k.str()) : k.str()};
+      case VarType::Empty: return DictKey{'e', 0, nullptr, {}};
+      case VarType::Null: return DictKey{'z', 0, nullptr, {}};
+      case VarType::Object: return DictKey{'o', 0, k.object(), {}};
       case VarType::Array: Raise(err::kTypeMismatch);
+      case VarType::Integer: return DictKey{'n', static_cast<double>(k.integer()), nullptr, {}};
+      case VarType::Long: return DictKey{'n', static_cast<double>(k.long_value()), nullptr, {}};
       default: {
         const double d = ToDouble(k);
-        std::string s = "n";
-        s.append(reinterpret_cast<const char*>(&d), sizeof d);
-        return s;
+        return DictKey{'n', d == 0 ? 0.0 : d, nullptr, {}};
       }
     }
   }
@@ -177,7 +201,7 @@ class Dictionary final : public NativeObject<Dictionary> {
   }
 
   std::vector<Entry> entries_;
-  std::unordered_map<std::string, std::size_t> index_;
+  std::unordered_map<DictKey, std::size_t, KeyHash> index_;
   std::size_t count_ = 0;
   bool text_mode_ = false;
 };

@@ -12,7 +12,6 @@
 namespace nivora::script {
 namespace {
 
-constexpr std::size_t kMaxArrayItems = std::size_t{1} << 25;
 constexpr std::size_t kMaxCachedExtras = 512;
 
 [[noreturn]] void RaiseNamed(std::int32_t number, std::string_view name) {
@@ -38,13 +37,13 @@ std::int64_t ArrayOffset(const ArrayData& a, Args idx) {
   return offset;
 }
 
-std::shared_ptr<ArrayData> NewArray(const std::vector<std::int32_t>& upper) {
+std::shared_ptr<ArrayData> NewArray(const std::vector<std::int32_t>& upper, std::size_t max_items) {
   auto a = std::make_shared<ArrayData>();
   std::size_t total = 1;
   for (std::int32_t u : upper) {
     if (u < -1) Raise(err::kSubscript);
     total *= static_cast<std::size_t>(u + 1);
-    if (total > kMaxArrayItems) Raise(err::kOutOfMemory);
+    if (total > max_items) Raise(err::kOutOfMemory);
   }
   a->upper = upper;
   a->items.resize(total);
@@ -75,12 +74,22 @@ struct DepthScope {
 
 }  // namespace
 
-ArgPack::ArgPack(std::size_t n) : n_(n), temps_(inline_temps_), ptrs_(inline_ptrs_) {
+ArgPack::ArgPack(std::size_t n) : n_(n) {
   if (n > kInline) {
     heap_temps_ = std::make_unique<Value[]>(n);
     heap_ptrs_ = std::make_unique<Value*[]>(n);
     temps_ = heap_temps_.get();
     ptrs_ = heap_ptrs_.get();
+  } else {
+    temps_ = reinterpret_cast<Value*>(inline_temps_);
+    for (std::size_t i = 0; i < n; ++i) new (&temps_[i]) Value();
+    ptrs_ = inline_ptrs_;
+  }
+}
+
+ArgPack::~ArgPack() {
+  if (n_ <= kInline) {
+    for (std::size_t i = 0; i < n_; ++i) temps_[i].~Value();
   }
 }
 
@@ -134,6 +143,7 @@ bool Interpreter::Guarded(const std::function<void()>& body) {
     steps_ = 0;
   }
   bool ok = true;
+  StringLimitScope string_limit(options.max_string_bytes);
   try {
     if (depth_ >= options.max_call_depth) Raise(err::kOutOfStack);
     DepthScope depth(depth_);
@@ -277,7 +287,7 @@ void Interpreter::ExecuteText(std::string_view text, bool global) {
   } else {
     owned = Compile(text, false, in_proc ? frame_ : nullptr);
     unit = owned.get();
-    if (cache_.size() < kMaxCachedExtras) {
+    if (cache_.size() < kMaxCachedExtras && text.size() < 4096) {
       cache_.emplace(key, std::move(owned));
     } else if (!owned->procs.empty() || !owned->classes.empty()) {
       retained_.push_back(std::move(owned));
@@ -306,7 +316,7 @@ Value Interpreter::EvalText(std::string_view text) {
   std::unique_ptr<Unit> unit = Compile(text, true, frame_->proc ? frame_ : nullptr);
   FrameScope scope(frame_, frame_, exec_unit_, unit.get());
   Value v = Eval(*unit->expression);
-  if (cache_.size() < kMaxCachedExtras) cache_.emplace(key, std::move(unit));
+  if (cache_.size() < kMaxCachedExtras && text.size() < 4096) cache_.emplace(key, std::move(unit));
   return v;
 }
 
@@ -321,9 +331,9 @@ Value Interpreter::GetRef(std::string_view name) {
 Value Interpreter::CreateObject(std::string_view progid) {
   const std::string id = LowerAscii(progid);
   if (id == "scripting.dictionary") return Value::Object(MakeDictionary());
-  if (id == "scripting.filesystemobject") return Value::Object(MakeFileSystem());
-  if (id == "wscript.shell") return Value::Object(MakeShell(*this));
-  if (id == "vbscript.regexp") return Value::Object(MakeRegExp());
+  if (id == "scripting.filesystemobject" && options.file_system) return Value::Object(MakeFileSystem());
+  if (id == "wscript.shell" && options.shell) return Value::Object(MakeShell(*this));
+  if (id == "vbscript.regexp" && options.regular_expressions) return Value::Object(MakeRegExp());
   RaiseNamed(err::kCantCreate, progid);
 }
 
@@ -423,7 +433,7 @@ Value Interpreter::EvalNew(const NewExpr& n) {
       if (!f.is_array) continue;
       std::vector<std::int32_t> upper;
       for (const ExprPtr& b : f.bounds) upper.push_back(ToLong(Scalar(Eval(*b))));
-      auto arr = NewArray(upper);
+      auto arr = NewArray(upper, options.max_array_items);
       arr->fixed = !upper.empty();
       inst->fields[i] = Value::Array(std::move(arr));
     }
@@ -434,7 +444,7 @@ Value Interpreter::EvalNew(const NewExpr& n) {
     }
     return Value::Object(std::move(inst));
   }
-  if (n.name == "regexp") return Value::Object(MakeRegExp());
+  if (n.name == "regexp" && options.regular_expressions) return Value::Object(MakeRegExp());
   RaiseNamed(err::kClassNotDefined, n.spelled);
 }
 
@@ -551,11 +561,26 @@ void Interpreter::ExecAssign(const AssignStmt& s) {
       if (rhs.is_object()) rhs = Scalar(rhs);
       std::string& str = p->mutable_str();
       if (rhs.is_string()) {
-        if (str.size() + rhs.str().size() > kMaxStringBytes) Raise(err::kOutOfMemory);
+        if (str.size() + rhs.str().size() > MaxStringBytes()) Raise(err::kOutOfMemory);
         str += rhs.str();
       } else {
         str += ToStringLoose(rhs);
       }
+      return;
+    }
+  }
+  if (!s.is_set && s.target->kind == ExprKind::Name) {
+    const auto& n = static_cast<const NameExpr&>(*s.target);
+    if (n.ref == RefKind::Local) {
+      Value v = Eval(*s.value);
+      if (!v.is_object() && !v.is_array()) {
+        Value& slot = frame_->slots[n.index].get();
+        if (!slot.is_array()) {
+          slot = std::move(v);
+          return;
+        }
+      }
+      Assign(*s.target, std::move(v), false);
       return;
     }
   }
@@ -569,7 +594,7 @@ void Interpreter::ExecDim(const DimStmt& s) {
     if (!p || p->is_array()) continue;
     std::vector<std::int32_t> upper;
     for (const ExprPtr& b : item.bounds) upper.push_back(ToLong(Scalar(Eval(*b))));
-    auto arr = NewArray(upper);
+    auto arr = NewArray(upper, options.max_array_items);
     arr->fixed = !upper.empty();
     *p = Value::Array(std::move(arr));
   }
@@ -589,14 +614,14 @@ void Interpreter::ExecReDim(const ReDimStmt& s) {
         for (std::size_t d = 0; d + 1 < upper.size(); ++d) {
           if (old.upper[d] != upper[d]) Raise(err::kSubscript);
         }
-        auto arr = NewArray(upper);
+        auto arr = NewArray(upper, options.max_array_items);
         const std::size_t keep = std::min(arr->items.size(), old.items.size());
         for (std::size_t i = 0; i < keep; ++i) arr->items[i] = old.items[i];
         *p = Value::Array(std::move(arr));
         continue;
       }
     }
-    *p = Value::Array(NewArray(upper));
+    *p = Value::Array(NewArray(upper, options.max_array_items));
   }
 }
 
@@ -630,8 +655,9 @@ Flow Interpreter::ExecFor(const ForStmt& s) {
     const bool small = from.type() != VarType::Long && step.type() != VarType::Long;
     const std::int64_t limit = ToLong(to), st = ToLong(step);
     std::int64_t i = ToLong(from);
+    // Locals, fields and global variables never move, so the counter's storage is found once.
+    var = RefOf(*s.var, true);
     for (;;) {
-      var = RefOf(*s.var, true);
       if (small && i >= -32768 && i <= 32767) {
         *var = Value::Integer(static_cast<std::int16_t>(i));
       } else {
@@ -643,7 +669,6 @@ Flow Interpreter::ExecFor(const ForStmt& s) {
       const Flow f = ExecBlock(s.body);
       if (f == Flow::ExitFor) break;
       if (f != Flow::Next) return f;
-      var = RefOf(*s.var, true);
       const VarType t = var->type();
       if (t == VarType::Integer) i = var->integer();
       else if (t == VarType::Long) i = var->long_value();
@@ -792,9 +817,90 @@ Value Interpreter::Eval(const Expr& e) {
   return Value();
 }
 
+const Value& Interpreter::EvalRef(const Expr& e, Value& tmp) {
+  if (e.kind == ExprKind::Literal) return static_cast<const LiteralExpr&>(e).value;
+  if (e.kind == ExprKind::Name) {
+    const auto& n = static_cast<const NameExpr&>(e);
+    if (n.ref == RefKind::Local) return frame_->slots[n.index].get();
+    if (n.ref == RefKind::Global) {
+      const GlobalSlot& g = globals_[static_cast<std::size_t>(n.index)];
+      if (g.kind == GlobalKind::Variable || g.kind == GlobalKind::Const) return g.value;
+    }
+  }
+  tmp = Eval(e);
+  return tmp;
+}
+
+Value* Interpreter::ArrayVariable(const Expr& callee) {
+  if (callee.kind != ExprKind::Name) return nullptr;
+  const auto& n = static_cast<const NameExpr&>(callee);
+  Value* v = nullptr;
+  if (n.ref == RefKind::Local) {
+    if (frame_->proc && n.index == frame_->proc->result_slot) return nullptr;
+    v = &frame_->slots[n.index].get();
+  } else if (n.ref == RefKind::Global) {
+    GlobalSlot& g = globals_[static_cast<std::size_t>(n.index)];
+    if (g.kind == GlobalKind::Variable) v = &g.value;
+  } else if (n.ref == RefKind::Field && frame_->me) {
+    v = &frame_->me->fields[static_cast<std::size_t>(n.index)];
+  }
+  return v && v->is_array() ? v : nullptr;
+}
+
+Value& Interpreter::Element(ArrayData& a, const std::vector<ExprPtr>& indices) {
+  if (indices.size() != a.rank()) Raise(err::kSubscript);
+  std::int64_t offset = 0, mul = 1;
+  for (std::size_t d = 0; d < indices.size(); ++d) {
+    if (!indices[d]) Raise(err::kSubscript);
+    Value tmp;
+    const Value& iv = EvalRef(*indices[d], tmp);
+    std::int32_t i;
+    if (iv.type() == VarType::Integer) i = iv.integer();
+    else if (iv.type() == VarType::Long) i = iv.long_value();
+    else i = ToLong(iv);
+    if (i < 0 || i > a.upper[d]) Raise(err::kSubscript);
+    offset += i * mul;
+    mul *= static_cast<std::int64_t>(a.upper[d]) + 1;
+  }
+  return a.items[static_cast<std::size_t>(offset)];
+}
+
 Value Interpreter::EvalBinary(const BinaryExpr& b) {
-  const Value l = Eval(*b.lhs);
-  const Value r = Eval(*b.rhs);
+  Value ltmp, rtmp;
+  // The left operand may be read in place only when evaluating the right one cannot change it.
+  const bool rhs_pure = b.rhs->kind == ExprKind::Literal ||
+                        (b.rhs->kind == ExprKind::Name && static_cast<const NameExpr&>(*b.rhs).ref == RefKind::Local);
+  const Value& l = rhs_pure ? EvalRef(*b.lhs, ltmp) : (ltmp = Eval(*b.lhs), ltmp);
+  const Value& r = EvalRef(*b.rhs, rtmp);
+  const VarType lt = l.type(), rt = r.type();
+  if ((lt == VarType::Integer || lt == VarType::Long) && (rt == VarType::Integer || rt == VarType::Long)) {
+    const std::int64_t x = lt == VarType::Integer ? l.integer() : l.long_value();
+    const std::int64_t y = rt == VarType::Integer ? r.integer() : r.long_value();
+    const bool is_long = lt == VarType::Long || rt == VarType::Long;
+    std::int64_t v;
+    switch (b.op) {
+      case Op::Add: v = x + y; break;
+      case Op::Sub: v = x - y; break;
+      case Op::Mul: v = x * y; break;
+      case Op::Mod:
+      case Op::IntDiv:
+        if (y == 0) Raise(err::kDivisionByZero);
+        v = b.op == Op::Mod ? x % y : x / y;
+        if (v < INT32_MIN || v > INT32_MAX) Raise(err::kOverflow);
+        break;
+      case Op::Eq: return Value::Boolean(x == y);
+      case Op::Ne: return Value::Boolean(x != y);
+      case Op::Lt: return Value::Boolean(x < y);
+      case Op::Gt: return Value::Boolean(x > y);
+      case Op::Le: return Value::Boolean(x <= y);
+      case Op::Ge: return Value::Boolean(x >= y);
+      default: goto general;
+    }
+    if (!is_long && v >= -32768 && v <= 32767) return Value::Integer(static_cast<std::int16_t>(v));
+    if (v >= INT32_MIN && v <= INT32_MAX) return Value::Long(static_cast<std::int32_t>(v));
+    return Value::Double(static_cast<double>(v));
+  }
+general:
   switch (b.op) {
     case Op::Add:
     case Op::Sub:
@@ -815,7 +921,7 @@ Value Interpreter::EvalBinary(const BinaryExpr& b) {
       return Arith(b.op, l, r);
     case Op::Concat:
       if (l.is_string() && r.is_string()) {
-        if (l.str().size() + r.str().size() > kMaxStringBytes) Raise(err::kOutOfMemory);
+        if (l.str().size() + r.str().size() > MaxStringBytes()) Raise(err::kOutOfMemory);
         std::string s;
         s.reserve(l.str().size() + r.str().size());
         s += l.str();
@@ -963,6 +1069,11 @@ void Interpreter::PrepareArgs(const std::vector<ExprPtr>& exprs, ArgPack& pack) 
 
 Value Interpreter::EvalCall(const CallExpr& c, CallKind kind) {
   const Expr& callee = *c.callee;
+  if (Value* arr = ArrayVariable(callee)) {
+    // Keep the array alive while the indices are evaluated.
+    const std::shared_ptr<ArrayData> hold = arr->array_ptr();
+    return Element(*hold, c.args);
+  }
   ArgPack pack(c.args.size());
   if (callee.kind == ExprKind::Name) {
     const auto& n = static_cast<const NameExpr&>(callee);
@@ -1094,6 +1205,12 @@ void Interpreter::Assign(const Expr& target, Value value, bool is_set) {
     }
     case ExprKind::Call: {
       const auto& c = static_cast<const CallExpr&>(target);
+      if (Value* arr = ArrayVariable(*c.callee)) {
+        const std::shared_ptr<ArrayData> hold = arr->array_ptr();
+        Value& slot = Element(*hold, c.args);
+        slot = std::move(value).Stored();
+        return;
+      }
       ArgPack pack(c.args.size());
       if (c.callee->kind == ExprKind::Member) {
         const auto& m = static_cast<const MemberExpr&>(*c.callee);

@@ -57,6 +57,9 @@ struct ErrState {
 class ArgPack {
  public:
   explicit ArgPack(std::size_t n);
+  ~ArgPack();
+  ArgPack(const ArgPack&) = delete;
+  ArgPack& operator=(const ArgPack&) = delete;
   std::size_t size() const { return n_; }
   Value& temp(std::size_t i) { return temps_[i]; }
   void point(std::size_t i, Value* v) { ptrs_[i] = v; }
@@ -65,7 +68,7 @@ class ArgPack {
  private:
   static constexpr std::size_t kInline = 6;
   std::size_t n_;
-  Value inline_temps_[kInline];
+  alignas(Value) unsigned char inline_temps_[kInline * sizeof(Value)];
   Value* inline_ptrs_[kInline];
   std::unique_ptr<Value[]> heap_temps_;
   std::unique_ptr<Value*[]> heap_ptrs_;
@@ -143,6 +146,12 @@ class Interpreter {
   void FillPosition(ScriptError& e, const Node& at) const;
 
   Value Eval(const Expr& e);
+  // The value of E without a copy where it is a variable or a literal; else evaluated into TMP.
+  const Value& EvalRef(const Expr& e, Value& tmp);
+  // The element of the array in STORAGE that the index expressions name.
+  Value& Element(ArrayData& a, const std::vector<ExprPtr>& indices);
+  // The variable a name denotes, when it holds an array (for the indexing fast path).
+  Value* ArrayVariable(const Expr& callee);
   Value EvalBinary(const BinaryExpr& b);
   Value EvalName(const NameExpr& n, ArgPack* args, CallKind kind);
   Value EvalMember(const MemberExpr& m, ArgPack* args, CallKind kind);

@@ -66,7 +66,13 @@ double NumberOf(const Value& v) {
   return ToDouble(v);
 }
 
+thread_local std::size_t t_string_limit = std::size_t{1} << 27;
+
 }  // namespace
+
+std::size_t MaxStringBytes() { return t_string_limit; }
+StringLimitScope::StringLimitScope(std::size_t limit) : saved_(t_string_limit) { t_string_limit = limit; }
+StringLimitScope::~StringLimitScope() { t_string_limit = saved_; }
 
 int CompareText(std::string_view a, std::string_view b, bool ignore_case) {
   const std::size_t n = a.size() < b.size() ? a.size() : b.size();
@@ -83,11 +89,26 @@ int CompareText(std::string_view a, std::string_view b, bool ignore_case) {
 }
 
 Value Arith(Op op, const Value& a0, const Value& b0) {
-  // Fast path: two small integers.
-  if (a0.type() == VarType::Integer && b0.type() == VarType::Integer &&
-      (op == Op::Add || op == Op::Sub || op == Op::Mul)) {
-    const std::int64_t x = a0.integer(), y = b0.integer();
-    return IntResult(op == Op::Add ? x + y : op == Op::Sub ? x - y : x * y, Rank::Integer);
+  // Fast path: Integer and Long operands.
+  const VarType ta = a0.type(), tb = b0.type();
+  if ((ta == VarType::Integer || ta == VarType::Long) && (tb == VarType::Integer || tb == VarType::Long) &&
+      op != Op::Div && op != Op::Pow) {
+    const std::int64_t x = ta == VarType::Integer ? a0.integer() : a0.long_value();
+    const std::int64_t y = tb == VarType::Integer ? b0.integer() : b0.long_value();
+    const Rank rank = (ta == VarType::Long || tb == VarType::Long) ? Rank::Long : Rank::Integer;
+    switch (op) {
+      case Op::Add: return IntResult(x + y, rank);
+      case Op::Sub: return IntResult(x - y, rank);
+      case Op::Mul: return IntResult(x * y, rank);
+      case Op::IntDiv:
+      case Op::Mod: {
+        if (y == 0) Raise(err::kDivisionByZero);
+        const std::int64_t r = op == Op::IntDiv ? x / y : x % y;
+        if (r < INT32_MIN || r > INT32_MAX) Raise(err::kOverflow);
+        return IntResult(r, rank);
+      }
+      default: break;
+    }
   }
   const Value a = Prepare(a0), b = Prepare(b0);
   if (a.is_null() || b.is_null()) return Value::Null();
@@ -237,7 +258,7 @@ Value Concat(const Value& a0, const Value& b0) {
   if (a.is_null() && b.is_null()) return Value::Null();
   std::string s = ToStringLoose(a);
   if (b.is_string()) {
-    if (s.size() + b.str().size() > kMaxStringBytes) Raise(err::kOutOfMemory);
+    if (s.size() + b.str().size() > MaxStringBytes()) Raise(err::kOutOfMemory);
     s += b.str();
   } else {
     s += ToStringLoose(b);

@@ -7,8 +7,19 @@
 
 namespace nivora::script {
 
-// Longest string the engine builds; a longer result raises error 7 (Out of memory).
-inline constexpr std::size_t kMaxStringBytes = std::size_t{1} << 27;
+// Longest string the running engine builds; a longer result raises error 7 (Out of memory). The
+// engine sets it for its thread while it runs (see StringLimitScope).
+std::size_t MaxStringBytes();
+class StringLimitScope {
+ public:
+  explicit StringLimitScope(std::size_t limit);
+  ~StringLimitScope();
+  StringLimitScope(const StringLimitScope&) = delete;
+  StringLimitScope& operator=(const StringLimitScope&) = delete;
+
+ private:
+  std::size_t saved_;
+};
 
 Value Arith(Op op, const Value& a, const Value& b);
 Value Negate(const Value& a);

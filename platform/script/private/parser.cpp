@@ -9,6 +9,8 @@ namespace nivora::script {
 namespace {
 
 constexpr int kMaxNesting = 200;
+// Operators and member or argument suffixes in one statement: each deepens the tree by one.
+constexpr int kMaxOperators = 5000;
 
 class Parser {
  public:
@@ -297,6 +299,7 @@ class Parser {
 
   // ---- statements ----
   void Statement(Block& out) {
+    operators_ = 0;
     const Token& t = Peek();
     if (t.kind == Tok::Ident) {
       switch (t.kw) {
@@ -797,6 +800,7 @@ class Parser {
 
   ExprPtr Postfix(ExprPtr e, std::size_t* last_paren) {
     for (;;) {
+      if (At(Tok::Dot) || At(Tok::LParen)) CountOperator();
       if (At(Tok::Dot) && !Peek().space_before) {
         const Token& d = Next();
         auto m = Make<MemberExpr>(d);
@@ -839,7 +843,12 @@ class Parser {
     return Imp();
   }
 
+  void CountOperator() {
+    if (++operators_ > kMaxOperators) Fail(28);
+  }
+
   ExprPtr Binary(const Token& at, Op op, ExprPtr l, ExprPtr r) {
+    CountOperator();
     auto b = Make<BinaryExpr>(at);
     b->op = op;
     b->lhs = std::move(l);
@@ -1070,6 +1079,7 @@ class Parser {
   std::size_t pos_ = 0;
   Unit& unit_;
   int depth_ = 0;
+  int operators_ = 0;
   int single_line_if_ = 0;
   int loops_do_ = 0;
   int loops_for_ = 0;

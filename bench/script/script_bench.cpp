@@ -1,0 +1,136 @@
+// The script engine's speed: parse, cached event run, and the loop workloads.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/script/convert.h"
+#include "platform/script/engine.h"
+
+namespace {
+
+using namespace nivora::script;
+
+// The methods a render event calls, answering at once.
+class BenchHost final : public Object {
+ public:
+  std::string_view TypeName() const override { return "BenchHost"; }
+  MemberId FindMember(std::string_view name) const override {
+    static constexpr std::string_view kNames[] = {"StoreIntVar",   "GetIntVar", "LogToConsole",        "SpriteDisplay",
+                                                  "DrawText",      "GetActionKeyPressed", "GetMilliSecondCount"};
+    for (std::size_t i = 0; i < std::size(kNames); ++i) {
+      if (EqualsNoCase(kNames[i], name)) return static_cast<MemberId>(i + 1);
+    }
+    return kNoMember;
+  }
+  Value Invoke(MemberId id, CallKind, Args args, const Value*) override {
+    switch (id) {
+      case 1: ints_[ToLong(args[0]) & 255] = ToLong(args[1]); return Value();
+      case 2: return Value::Long(ints_[ToLong(args[0]) & 255]);
+      case 6: return Value::String("PLAYER1_START");
+      case 7: return Value::Long(++ticks_);
+      default: return Value();
+    }
+  }
+
+ private:
+  std::int32_t ints_[256] = {};
+  std::int32_t ticks_ = 0;
+};
+
+// About 300 lines in the shape of a plug-in: common functions, then an event body.
+std::string PluginText() {
+  std::string t = "Option Explicit\r\nDim g_count, g_names(20)\r\n";
+  for (int i = 0; i < 24; ++i) {
+    const std::string n = std::to_string(i);
+    t += "Function Helper" + n + "(a, b)\r\n";
+    t += "  Dim r, k\r\n";
+    t += "  If a > b Then\r\n    r = a - b\r\n  ElseIf a = b Then\r\n    r = 0\r\n  Else\r\n    r = b - a\r\n  End If\r\n";
+    t += "  For k = 1 To 3: r = r + k * " + n + ": Next\r\n";
+    t += "  Select Case r Mod 3\r\n    Case 0: g_names(0) = \"zero\" & r\r\n    Case 1: g_names(1) = Left(\"one\", 2)\r\n";
+    t += "    Case Else: StoreIntVar " + n + ", r\r\n  End Select\r\n  Helper" + n + " = r\r\nEnd Function\r\n";
+  }
+  t += "g_count = GetIntVar(0) + Helper1(2, 3)\r\n";
+  return t;
+}
+
+const char* const kEventText =
+    "x = GetIntVar(0)\r\n"
+    "y = GetIntVar(1)\r\n"
+    "x = x + 3\r\n"
+    "If x > 640 Then x = 0\r\n"
+    "y = y + 1\r\n"
+    "If y > 480 Then y = 0\r\n"
+    "StoreIntVar 0, x\r\n"
+    "StoreIntVar 1, y\r\n"
+    "frame = GetIntVar(2) + 1\r\n"
+    "StoreIntVar 2, frame\r\n"
+    "If frame Mod 30 = 0 Then\r\n"
+    "  LogToConsole \"frame \" & frame\r\n"
+    "End If\r\n"
+    "Select Case GetActionKeyPressed()\r\n"
+    "  Case \"PLAYER1_START\": StoreIntVar 3, 1\r\n"
+    "  Case \"COIN1\": StoreIntVar 4, GetIntVar(4) + 1\r\n"
+    "End Select\r\n"
+    "SpriteDisplay 1, x, y\r\n"
+    "DrawText \"Score: \" & GetIntVar(4), 10, 10\r\n"
+    "t = GetMilliSecondCount()\r\n";
+
+void BM_ScriptParsePluginText(benchmark::State& state) {
+  const std::string text = PluginText();
+  Engine engine;
+  engine.AddNamedItem("ScriptObject", std::make_shared<BenchHost>(), true);
+  for (auto _ : state) {
+    if (!engine.Check(text)) state.SkipWithError("syntax error");
+  }
+  state.counters["lines"] = 300;
+}
+BENCHMARK(BM_ScriptParsePluginText)->Unit(benchmark::kMicrosecond);
+
+void BM_ScriptCachedEvent20Lines(benchmark::State& state) {
+  Engine engine;
+  engine.AddNamedItem("ScriptObject", std::make_shared<BenchHost>(), true);
+  for (auto _ : state) {
+    if (!engine.Run(kEventText)) state.SkipWithError("script error");
+  }
+}
+BENCHMARK(BM_ScriptCachedEvent20Lines)->Unit(benchmark::kMicrosecond);
+
+void RunLoop(benchmark::State& state, const char* text) {
+  Engine engine;
+  for (auto _ : state) {
+    if (!engine.Run(text)) state.SkipWithError(engine.last_error().description.c_str());
+  }
+}
+
+void BM_ScriptLoopArithmetic(benchmark::State& state) {
+  RunLoop(state,
+          "Sub Work()\n  Dim i, x\n  x = 0\n  For i = 1 To 1000000\n    x = (x + i * 3) Mod 1000\n  Next\n"
+          "  result = x\nEnd Sub\nWork\n");
+}
+BENCHMARK(BM_ScriptLoopArithmetic)->Unit(benchmark::kMillisecond);
+
+void BM_ScriptLoopStrings(benchmark::State& state) {
+  RunLoop(state,
+          "Sub Work()\n  Dim i, s\n  s = \"\"\n  For i = 1 To 1000000\n    s = s & \"ab\"\n"
+          "    If Len(s) > 64 Then s = \"\"\n  Next\n  result = s\nEnd Sub\nWork\n");
+}
+BENCHMARK(BM_ScriptLoopStrings)->Unit(benchmark::kMillisecond);
+
+void BM_ScriptLoopArray(benchmark::State& state) {
+  RunLoop(state,
+          "Sub Work()\n  Dim i, j, a(999)\n  For i = 0 To 999: a(i) = 0: Next\n  For i = 1 To 1000000\n"
+          "    j = i Mod 1000\n    a(j) = a(j) + 1\n  Next\n  result = a(7)\nEnd Sub\nWork\n");
+}
+BENCHMARK(BM_ScriptLoopArray)->Unit(benchmark::kMillisecond);
+
+void BM_ScriptLoopDictionary(benchmark::State& state) {
+  RunLoop(state,
+          "Sub Work()\n  Dim i, k, d\n  Set d = CreateObject(\"Scripting.Dictionary\")\n  For i = 1 To 1000000\n"
+          "    k = i Mod 1000\n    d(k) = d(k) + 1\n  Next\n  result = d(7)\nEnd Sub\nWork\n");
+}
+BENCHMARK(BM_ScriptLoopDictionary)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
