@@ -102,6 +102,38 @@ TEST(DecodePicture, ReadsEachFormatAndComposesTransparencyOverBlack) {
     }
 }
 
+TEST(DecodePicture, ThirtyTwoBitBmpWithEmptyAlphaIsOpaque) {
+    // Windows writes 32-bit BMPs whose fourth byte is 0 everywhere; they show opaque there.
+    std::string bmp = "BM";
+    const auto le32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) bmp.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    const auto le16 = [&](std::uint32_t v) {
+        bmp.push_back(static_cast<char>(v & 0xFF));
+        bmp.push_back(static_cast<char>(v >> 8));
+    };
+    le32(14 + 40 + 8);
+    le32(0);
+    le32(54);
+    le32(40);
+    le32(2);
+    le32(1);
+    le16(1);
+    le16(32);
+    le32(0);  // BI_RGB
+    le32(8);
+    le32(2835);
+    le32(2835);
+    le32(0);
+    le32(0);
+    bmp += std::string("\x00\x00\xFF\x00", 4);  // B G R x: red
+    bmp += std::string("\xFF\x00\x00\x00", 4);  // blue
+    const auto pic = DecodePicture(bmp);
+    ASSERT_TRUE(pic);
+    EXPECT_EQ(pic->At(0, 0), 0xF800);
+    EXPECT_EQ(pic->At(1, 0), 0x001F);
+}
+
 TEST(DecodePicture, ReadsTheFirstFrameOfAGif) {
     // A 2 x 1 GIF: palette red, blue; pixels 0, 1.
     const unsigned char gif[] = {'G', 'I', 'F', '8', '9', 'a', 2, 0, 1, 0, 0x80, 0, 0,
