@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <thread>
 
+#include "frontend/core/config_activation.h"
 #include "frontend/core/config_loading.h"
+#include "frontend/core/session_start.h"
 #include "frontend/core/front_end_config.h"
 #include "frontend/core/input_mapping.h"
 #include "frontend/display/dx_display.h"
@@ -21,7 +23,7 @@ void CProgramStartupHost::SetCurrentFolderToProgramFolder() {
     if (ec) nivora::sys::Trace("Cannot enter the cabinet folder: " + ec.message() + "\r\n");
 }
 
-int CProgramStartupHost::ActivateConfiguration(const std::string& name) { return LoadConfigurationRecord(name); }
+int CProgramStartupHost::ActivateConfiguration(const std::string& name) { return ::ActivateConfiguration(m_Screens, name); }
 
 void CProgramStartupHost::ShowCursor(bool) {}
 
@@ -57,7 +59,7 @@ void CProgramStartupHost::ShowMainWindow(bool hide_banner) {
 bool CProgramStartupHost::StartIntroAvi() { return false; }
 void CProgramStartupHost::PlayIntroVideo(const std::string&, bool) {}
 void CProgramStartupHost::StartGlobalMusic(const std::string&, bool) {}
-void CProgramStartupHost::StartSession() {}
+void CProgramStartupHost::StartSession() { ::StartSession(m_Screens); }
 void CProgramStartupHost::InstallKeyboardHook() {}
 void CProgramStartupHost::RunExternalProgram(const std::string&) {}
 void CProgramStartupHost::LaunchGame(const std::string&) {}

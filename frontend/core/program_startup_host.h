@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "frontend/core/program_screen_host.h"
 #include "frontend/core/startup_host.h"
 
 // The folder that becomes the current folder at start-up.
@@ -32,4 +33,7 @@ public:
     int GetRandomNumber(int low, int high) override;
     void OpenSelectedItem() override;
     void SleepMs(unsigned milliseconds) override;
+
+private:
+    CProgramScreenHost m_Screens;
 };

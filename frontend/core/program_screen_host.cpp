@@ -1,0 +1,39 @@
+#include "frontend/core/program_screen_host.h"
+
+#include <chrono>
+#include <thread>
+
+#include "frontend/core/front_end_config.h"
+#include "frontend/display/dx_display.h"
+#include "frontend/lists/chooser_lists.h"
+#include "frontend/lists/list_building.h"
+#include "frontend/lists/list_cache.h"
+#include "frontend/lists/list_views.h"
+
+bool CProgramScreenHost::DisplayIsExclusive() { return g_DxDisplay.m_bPageFlip != 0; }
+
+bool CProgramScreenHost::ReinitWindowedDisplay() {
+    g_DxDisplay.ReleaseAll();
+    g_DxDisplay.SetRenderSize(g_Config.m_nLayoutResolutionX, g_Config.m_nLayoutResolutionY);
+    return g_DxDisplay.Init(g_Config.m_nResolutionX, g_Config.m_nResolutionY, 16, kCoopNormal | kCoopNoWindowChanges) == 1;
+}
+
+void CProgramScreenHost::ApplyVideoSettings() { g_DxDisplay.m_bMirrorScreen = g_Config.m_bMirrorScreen == "YES" ? 1 : 0; }
+
+void CProgramScreenHost::BuildSaverImageList() { ::BuildSaverImageList(); }
+
+void CProgramScreenHost::LoadListPos() { ::LoadListPos(); }
+
+void CProgramScreenHost::SleepMs(unsigned milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void CProgramScreenHost::LoadItemLayout(bool keep_game_list) {
+    if (!keep_game_list) LoadLayoutGameList(true);
+    RebuildListView();
+}
+
+void CProgramScreenHost::LoadClassicLayout() {
+    LoadLayoutGameList(false);
+    RebuildListView();
+}
