@@ -65,6 +65,21 @@ void BM_ListPageHeldFont(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+// A script's ticker: one long line moved two pixels to the left on every frame.
+void BM_Ticker(benchmark::State& state) {
+    nivora::video::Surface back(kWidth, kHeight);
+    std::string ticker;
+    while (ticker.size() < 400) ticker += "High score 1,000,000 by AAA - Insert coin - Free play on Fridays - ";
+    const Font font = Font::Create(FontSpec{.height = 24, .face = "Verdana"});
+    const int width = nivora::text::MeasureText(font, ticker).width;
+    int x = kWidth;
+    for (auto _ : state) {
+        nivora::text::DrawTextAt(back, font, x, 700, ticker, {0x00FFFF});
+        x = x - 2 < -width ? kWidth : x - 2;
+        benchmark::DoNotOptimize(back.Data());
+    }
+}
+
 void BM_MeasureRow(benchmark::State& state) {
     const auto rows = ListRows();
     const Font font = Font::Create(FontSpec{.height = 20, .face = "Arial"});
@@ -81,5 +96,6 @@ BENCHMARK_CAPTURE(BM_ListPageByDescription, centred, nivora::text::format::kCent
 BENCHMARK_CAPTURE(BM_ListPageByDescription, turned_45, nivora::text::format::kLeft | nivora::text::format::kNoClip, 450)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ListPageHeldFont)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Ticker)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MeasureRow)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -132,6 +132,20 @@ int LineWidth(const FontData& font, const std::string& utf8) {
     return w;
 }
 
+namespace {
+
+// Byte length of the first COUNT characters of UTF8.
+std::size_t CharactersToBytes(const std::string& utf8, int count) {
+    std::size_t pos = 0;
+    for (int chars = 0; pos < utf8.size() && chars < count; ++chars) {
+        ++pos;
+        while (pos < utf8.size() && (static_cast<unsigned char>(utf8[pos]) & 0xC0) == 0x80) ++pos;
+    }
+    return pos;
+}
+
+}  // namespace
+
 RenderedLine RenderLine(const FontData& font, const std::string& utf8_in, int max_advance) {
     RenderedLine line;
     line.coverage.height = font.metrics.height;
@@ -143,11 +157,7 @@ RenderedLine RenderLine(const FontData& font, const std::string& utf8_in, int ma
     int extent = 0;
     int count = 0;
     if (TTF_MeasureUTF8(font.ttf, utf8_in.c_str(), max_advance, &extent, &count) == 0) {
-        std::size_t pos = 0;
-        for (int chars = 0; pos < utf8_in.size() && chars <= count; ++chars) {
-            ++pos;
-            while (pos < utf8_in.size() && (static_cast<unsigned char>(utf8_in[pos]) & 0xC0) == 0x80) ++pos;
-        }
+        const std::size_t pos = CharactersToBytes(utf8_in, count + 1);
         if (pos < utf8_in.size()) {
             cut = utf8_in.substr(0, pos);
             utf8 = &cut;

@@ -1,5 +1,8 @@
 #include "platform/text/private/line_cache.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <list>
 #include <mutex>
 #include <unordered_map>
@@ -61,12 +64,16 @@ std::shared_ptr<const RenderedLine> RenderLineCached(const FontData& font, const
             cache.Drop(entry);
         }
     }
-    auto line = std::make_shared<const RenderedLine>(RenderLine(font, utf8, max_advance));
+    // Render somewhat further than asked, so that a line moving into view (a ticker) is not
+    // rendered again on every frame.
+    const int reach = static_cast<int>(std::min<std::int64_t>(
+        std::int64_t{max_advance} + max_advance / 2 + 256, std::numeric_limits<int>::max()));
+    auto line = std::make_shared<const RenderedLine>(RenderLine(font, utf8, reach));
     const std::size_t bytes = line->coverage.alpha.size() + key.text.size() + 64;
     if (bytes > kLineCacheBytes / 4) return line;  // too big to keep
     std::lock_guard lock(cache.mutex);
     if (const auto it = cache.index.find(key); it != cache.index.end()) cache.Drop(it->second);
-    cache.lru.push_front(Entry{key, line, max_advance, bytes});
+    cache.lru.push_front(Entry{key, line, reach, bytes});
     cache.index.emplace(std::move(key), cache.lru.begin());
     cache.bytes += bytes;
     while (cache.bytes > kLineCacheBytes && !cache.lru.empty()) cache.Drop(std::prev(cache.lru.end()));

@@ -286,6 +286,29 @@ TEST(DrawTextAt, ALineCutAtTheEdgeDrawsWholeOnceItMovesIntoView) {
     EXPECT_TRUE(std::equal(moved.Data(), moved.Data() + 200 * 30, fresh.Data()));
 }
 
+TEST(DrawTextAt, ALongLineMovedOutToTheLeftShowsTheSamePixels) {
+    // A ticker: the part of a long line that is left of the surface is not drawn, and what is in
+    // view lands exactly where the whole line would have put it.
+    std::string ticker;
+    while (ticker.size() < 400) ticker += "Galaga Defender Joust Robotron Tempest Xevious ";
+    const Font font = Arial(-16);
+    const int whole = MeasureText(font, ticker).width;
+    ASSERT_GT(whole, 3000);
+    Surface big(whole + 10, 24);
+    DrawTextAt(big, font, 0, 2, ticker, {kWhite});
+    for (const int offset : {100, 1234, 2999, whole - 150}) {
+        SCOPED_TRACE(offset);
+        Surface view(200, 24);
+        DrawTextAt(view, font, -offset, 2, ticker, {kWhite});
+        int mismatches = 0;
+        for (int y = 0; y < 24; ++y) {
+            for (int x = 0; x < 200 && x + offset < big.Width(); ++x) mismatches += view.At(x, y) != big.At(x + offset, y);
+        }
+        EXPECT_EQ(mismatches, 0);
+        EXPECT_GT(InkCount(view), 100);
+    }
+}
+
 TEST(DrawTextAt, AliasedFontsWriteOnlyTheExactColour) {
     Surface s(100, 40);
     const Font font = Font::Create({.height = -20, .antialiased = false, .face = "Arial"});
