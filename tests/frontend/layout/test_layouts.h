@@ -1,7 +1,9 @@
-// Helpers of the layout tests: protected item-format texts made from plain lines, and a layout
-// folder held in memory.
+// Helpers of the layout tests: protected item-format texts made from plain lines, a layout folder held
+// in memory, and the layout fixtures.
 #pragma once
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,20 +29,13 @@ struct MemoryFolder {
     LayoutFolder Folder() {
         return {"C:\\lay\\", [this](const std::string& path) -> std::optional<std::string> {
                     asked.push_back(path);
+                    if (path.rfind("C:\\lay\\", 0) != 0) return std::nullopt;
                     const auto it = files.find(path.substr(7));
-                    if (path.rfind("C:\\lay\\", 0) != 0 || it == files.end()) return std::nullopt;
+                    if (it == files.end()) return std::nullopt;
                     return it->second;
                 }};
     }
 };
-
-
-}  // namespace nivora::testing
-
-#include <fstream>
-#include <iterator>
-
-namespace nivora::testing {
 
 // The bytes of tests/fixtures/layout/NAME ("" when missing, which the tests then notice).
 inline std::string LayoutFixture(const std::string& name) {
