@@ -85,7 +85,8 @@ struct PresentPlan {
     nivora::video::Mirror mirror = nivora::video::Mirror::None;
 };
 
-// Cooperative-level flags given to Init.
+// Cooperative-level flags given to Init. They are taken as the callers pass them; whether the
+// picture fills the screen or a window follows m_bWindowed, and page flipping m_bPageFlip.
 enum : std::uint32_t {
     kCoopFullScreen = 0x01,
     kCoopNoWindowChanges = 0x04,
