@@ -11,8 +11,8 @@
 //     one of the four mirror settings. Every present variant the front end knows (flip, plain copy,
 //     stretched copy, mirrored copy, copy into the window) maps to that one call.
 //   - The last presented frame is kept; LastFrame composes it at the picture size as it was shown.
-//   - Works under SDL_VIDEODRIVER=offscreen; SDL's software renderer is used when no accelerated
-//     renderer exists.
+//   - Works under SDL_VIDEODRIVER=offscreen: SDL's software renderer into a memory framebuffer is
+//     used under the offscreen and dummy drivers, and wherever no accelerated renderer exists.
 // One Display at a time; UI thread only.
 #pragma once
 
