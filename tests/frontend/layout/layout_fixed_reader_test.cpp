@@ -166,6 +166,23 @@ TEST(FixedLayoutReader, LinesPast255AreUndoneLikeTheOthers) {
     EXPECT_EQ(f.m_nSnapTop, 256);
     EXPECT_EQ(f.m_nMarqueeLeft, 300);
     EXPECT_FALSE(f.m_bItemLayout);
+
+    // In a plain file, line 256 is no header candidate either.
+    std::string plain;
+    for (int i = 1; i < 256; ++i) plain += "INFO_SPEED=" + std::to_string(i) + "\r\n";
+    plain += "TAL=02\r\nSNAP_TOP=7\r\n";
+    const auto p = ReadFixed(plain);
+    EXPECT_EQ(p.m_nInfoSpeed, 255);
+    EXPECT_EQ(p.m_nSnapTop, 7);
+}
+
+TEST(FixedLayoutKeysTest, ScriptsNameTheKeysInMixedCase) {
+    for (const char* name : {"snap_top", "listTxt_scroll", "backGround_layer", "list_NbItems", "SNAP_VISIBLE"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(FindFixedLayoutKey(name), nullptr);
+    }
+    EXPECT_EQ(FindFixedLayoutKey("snap_top "), nullptr);
+    EXPECT_EQ(FindFixedLayoutKey("TAL"), nullptr);
 }
 
 TEST(FixedLayoutReader, AMissingFileShowsOneMessageAndReturns0) {
