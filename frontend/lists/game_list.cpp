@@ -14,22 +14,45 @@ const std::string& CGameListColumn::operator[](std::size_t index) const {
     return m_List.Entries()[index].*m_Field;
 }
 
+namespace {
+std::uint64_t g_nLastGeneration = 0;
+}
+
+void CGameList::Touch() { m_nGeneration = ++g_nLastGeneration; }
+
+CGameList::CGameList(const CGameList& other) : m_aEntries(other.m_aEntries), m_aPlaceholder(other.m_aPlaceholder) {
+    Touch();
+}
+
+CGameList& CGameList::operator=(const CGameList& other) {
+    if (this != &other) {
+        m_aEntries = other.m_aEntries;
+        m_aPlaceholder = other.m_aPlaceholder;
+    }
+    Touch();
+    return *this;
+}
+
 void CGameList::Clear() {
+    Touch();
     m_aEntries.clear();
     m_aPlaceholder.clear();
 }
 
 void CGameList::SetPlaceholder(std::vector<std::string> lines) {
+    Touch();
     m_aEntries.clear();
     m_aPlaceholder = std::move(lines);
 }
 
 void CGameList::Add(CGameEntry entry) {
+    Touch();
     m_aPlaceholder.clear();
     m_aEntries.push_back(std::move(entry));
 }
 
 void CGameList::Assign(std::vector<CGameEntry> entries, std::vector<std::string> empty_state) {
+    Touch();
     m_aEntries = std::move(entries);
     m_aPlaceholder.clear();
     if (m_aEntries.empty()) m_aPlaceholder = std::move(empty_state);
@@ -37,6 +60,7 @@ void CGameList::Assign(std::vector<CGameEntry> entries, std::vector<std::string>
 
 bool CGameList::RemoveAt(int index) {
     if (index < 0 || index >= GetCount()) return false;
+    Touch();
     m_aEntries.erase(m_aEntries.begin() + index);
     return true;
 }

@@ -15,6 +15,7 @@
 // for a launch and they are never written to a file.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,10 @@ struct CGameEntry {
 
 class CGameList {
 public:
+    CGameList() = default;
+    CGameList(const CGameList& other);
+    CGameList& operator=(const CGameList& other);
+
     // No entry and no placeholder.
     void Clear();
     // The empty state with these lines shown in place of games.
@@ -58,13 +63,22 @@ public:
     int FindName(std::string_view name) const;
 
     const std::vector<CGameEntry>& Entries() const { return m_aEntries; }
-    std::vector<CGameEntry>& MutableEntries() { return m_aEntries; }
+    // For changes in place; the list counts as changed from this call on.
+    std::vector<CGameEntry>& MutableEntries() {
+        Touch();
+        return m_aEntries;
+    }
+    // Changes whenever the content may have changed; no two contents of any list share a value.
+    std::uint64_t GetGeneration() const { return m_nGeneration; }
     std::vector<std::string> GetNames() const;
     std::vector<std::string> GetExts() const;
 
 private:
+    void Touch();
+
     std::vector<CGameEntry> m_aEntries;
     std::vector<std::string> m_aPlaceholder;
+    std::uint64_t m_nGeneration = 0;
 };
 
 // The list on screen.

@@ -1,6 +1,7 @@
 #include "frontend/lists/list_building.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 
 #include "frontend/core/front_end_config.h"
@@ -17,17 +18,35 @@ namespace files = nivora::files;
 namespace {
 
 // Reorders ENTRIES by KEYS (same length): ascending, later entry first among equal keys.
-void SortByKeys(std::vector<CGameEntry>& entries, const std::vector<std::string>& keys) {
-    std::vector<std::size_t> order(entries.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) {
-        const int c = keys[a].compare(keys[b]);
-        return c != 0 ? c < 0 : a > b;
+void SortByKeys(std::vector<CGameEntry>& entries, std::vector<std::string>& keys) {
+    // The first eight bytes as a big-endian number order most pairs without reaching the strings.
+    struct Keyed {
+        std::uint64_t head;
+        std::size_t index;
+        std::string key;
+    };
+    std::vector<Keyed> order;
+    order.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        std::uint64_t head = 0;
+        for (std::size_t b = 0; b < 8; ++b)
+            head = (head << 8) | (b < keys[i].size() ? static_cast<unsigned char>(keys[i][b]) : 0u);
+        order.push_back({head, i, std::move(keys[i])});
+    }
+    std::sort(order.begin(), order.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.head != b.head) return a.head < b.head;
+        const int c = a.key.compare(b.key);
+        return c != 0 ? c < 0 : a.index > b.index;
     });
     std::vector<CGameEntry> sorted;
     sorted.reserve(entries.size());
-    for (const std::size_t i : order) sorted.push_back(std::move(entries[i]));
+    for (const auto& keyed : order) sorted.push_back(std::move(entries[keyed.index]));
     entries = std::move(sorted);
+}
+
+void UpperInPlace(std::string& text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
 }
 
 std::vector<std::string> NoRomsLines() { return NoRomsFoundLines(g_Config.m_bMultiExtension == "YES"); }
@@ -88,9 +107,10 @@ void SortEntriesByTitle(std::vector<CGameEntry>& entries, const CKeyValueTable& 
     std::vector<std::string> keys;
     keys.reserve(entries.size());
     for (const auto& entry : entries) {
-        const std::string key = NameBeforeLastDot(entry.m_strName);
+        std::string key = NameBeforeLastDot(entry.m_strName);
         std::string title = titles.Lookup(key);
-        keys.push_back(files::ToUpperAscii(title == "NOT_FOUND" ? key : title));
+        keys.push_back(title == "NOT_FOUND" ? std::move(key) : std::move(title));
+        UpperInPlace(keys.back());
     }
     SortByKeys(entries, keys);
     for (auto& entry : entries) entry.m_strName = files::ToLowerAscii(entry.m_strName);

@@ -29,11 +29,63 @@ std::string SelectedGameName() {
     return widget ? NameOfWidgetKey(widget->GetSelectedKey()) : std::string();
 }
 
+namespace {
+
+// The upper-cased titles of a list, kept while the list, the title table and the enhanced-list
+// setting stay as they are: typing in the filter keyboard filters the same list again and again.
+struct CUpperTitles {
+    const CGameList* list = nullptr;
+    std::uint64_t generation = 0;
+    const CKeyValueTable* table = nullptr;
+    int table_count = -1;
+    std::string table_file;
+    bool enhanced = false;
+    std::vector<std::string> titles;
+};
+
+CUpperTitles g_UpperTitles;
+
+bool IsCurrent(const CUpperTitles& cache, const CGameList& list) {
+    return cache.list == &list && cache.generation == list.GetGeneration() && cache.table == &g_FullNames &&
+           cache.table_count == g_FullNames.GetCount() && cache.table_file == g_FullNames.GetFileName() &&
+           cache.enhanced == (g_Config.m_bUseEnhanceList == "YES");
+}
+
+void KeepUpperTitles(const CGameList& list, std::vector<std::string> titles) {
+    g_UpperTitles = {&list,
+                     list.GetGeneration(),
+                     &g_FullNames,
+                     g_FullNames.GetCount(),
+                     g_FullNames.GetFileName(),
+                     g_Config.m_bUseEnhanceList == "YES",
+                     std::move(titles)};
+}
+
+const std::vector<std::string>& UpperTitlesOf(const CGameList& list) {
+    if (!IsCurrent(g_UpperTitles, list)) {
+        std::vector<std::string> titles;
+        titles.reserve(list.Entries().size());
+        for (const auto& entry : list.Entries()) titles.push_back(files::ToUpperAscii(GameTitle(entry)));
+        KeepUpperTitles(list, std::move(titles));
+    }
+    return g_UpperTitles.titles;
+}
+
+}  // namespace
+
 int RebuildListView() {
     IListWidget* widget = ActiveListWidget();
     if (!widget) return g_GameList.GetRowCount();
     widget->RemoveAll();
-    for (const auto& entry : g_GameList.Entries()) widget->AddItem(WidgetKey(entry), GameTitle(entry));
+    std::vector<std::string> upper_titles;
+    upper_titles.reserve(g_GameList.Entries().size());
+    for (const auto& entry : g_GameList.Entries()) {
+        std::string title = GameTitle(entry);
+        upper_titles.push_back(files::ToUpperAscii(title));
+        widget->AddItem(WidgetKey(entry), title);
+    }
+    // The filter keyboard works on these titles next.
+    KeepUpperTitles(g_GameList, std::move(upper_titles));
     if (g_GameList.IsEmpty())
         for (const auto& line : g_GameList.GetPlaceholder()) widget->AddItem("", line);
     return g_GameList.GetRowCount();
@@ -125,13 +177,15 @@ bool AddToFavorites(std::string_view key) {
     return WriteUserListFile(g_strUserListFile);
 }
 
+
 std::vector<CGameEntry> FilterEntries(const CGameList& list, std::string_view filter, bool prefix) {
     const std::string wanted = files::ToUpperAscii(filter);
+    const auto& titles = UpperTitlesOf(list);
     std::vector<CGameEntry> taken;
-    for (const auto& entry : list.Entries()) {
-        const std::string title = files::ToUpperAscii(GameTitle(entry));
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        const std::string& title = titles[i];
         if (prefix ? title.compare(0, wanted.size(), wanted) == 0 : title.find(wanted) != std::string::npos)
-            taken.push_back(entry);
+            taken.push_back(list.Entries()[i]);
     }
     return taken;
 }

@@ -1,0 +1,145 @@
+// A cabinet-size screen: a ROM folder of 40,000 files and a 40,000-line display-name file. The first
+// build (scan, name sort, cache write), the same sorted by title, the start from the cache, and a
+// filter over the whole list.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "frontend/core/config_loading.h"
+#include "frontend/core/front_end_config.h"
+#include "frontend/core/key_value_table.h"
+#include "frontend/lists/game_list.h"
+#include "frontend/lists/list_building.h"
+#include "frontend/lists/list_views.h"
+#include "platform/files/files.h"
+
+namespace {
+
+constexpr int kGames = 40000;
+
+// The generated cabinet, made once per run and removed at exit.
+struct Cabinet {
+    std::filesystem::path root;
+    std::string config;
+
+    Cabinet() {
+        char pattern[] = "/tmp/nivora-lists-bench-XXXXXX";
+        root = ::mkdtemp(pattern);
+        std::filesystem::create_directories(root / "roms");
+        std::string titles;
+        for (int i = 0; i < kGames; ++i) {
+            // Names in no particular order, so the sorts have work to do.
+            const unsigned n = static_cast<unsigned>(i) * 2654435761u % 1000003u;
+            const std::string name = "game" + std::to_string(n) + "_" + std::to_string(i);
+            std::ofstream(root / "roms" / (name + ".zip"));
+            titles += name + "   \"Title " + std::to_string((n * 7u) % 99991u) + " (19" + std::to_string(80 + i % 20) + ")\"\r\n";
+        }
+        std::ofstream(root / "fulllist.txt", std::ios::binary) << titles;
+        config = (root / "Bench.cfg").string();
+    }
+    ~Cabinet() { std::filesystem::remove_all(root); }
+
+    void Configure(const char* sorted, const char* sorted2) const {
+        g_Config = CFrontEndConfig(config);
+        g_Config.m_strRomDir = (root / "roms").string() + "\\";
+        g_Config.m_bSorted = sorted;
+        g_Config.m_bSorted2 = sorted2;
+        g_strActiveConfigName = g_strListPosConfigName = config;
+        g_FullNames.LoadFromFile((root / "fulllist.txt").string());
+    }
+    void DropCache() const {
+        std::filesystem::remove(config + ".dynagamelst");
+        std::filesystem::remove(config + ".dynaextlst");
+        nivora::files::ClearListingCache();
+    }
+};
+
+const Cabinet& TheCabinet() {
+    static const Cabinet cabinet;
+    return cabinet;
+}
+
+void FirstBuild(benchmark::State& state, const char* sorted, const char* sorted2) {
+    const Cabinet& cabinet = TheCabinet();
+    cabinet.Configure(sorted, sorted2);
+    for (auto _ : state) {
+        state.PauseTiming();
+        cabinet.DropCache();
+        state.ResumeTiming();
+        LoadLayoutGameList(true);
+        benchmark::DoNotOptimize(g_GameList.GetCount());
+    }
+    if (g_GameList.GetCount() != kGames) state.SkipWithError("the build did not find every game");
+}
+
+void BM_FirstBuildByName(benchmark::State& state) { FirstBuild(state, "YES", "NO"); }
+void BM_FirstBuildByTitle(benchmark::State& state) { FirstBuild(state, "NO", "YES"); }
+
+void BM_StartFromCache(benchmark::State& state) {
+    const Cabinet& cabinet = TheCabinet();
+    cabinet.Configure("YES", "NO");
+    cabinet.DropCache();
+    LoadLayoutGameList(true);
+    for (auto _ : state) {
+        LoadLayoutGameList(true);
+        benchmark::DoNotOptimize(g_GameList.GetCount());
+    }
+    if (g_GameList.GetCount() != kGames) state.SkipWithError("the cache did not give every game");
+}
+
+// The filter keyboard: the loader has filled the widget, each key press filters the whole list.
+void BM_FilterWholeList(benchmark::State& state) {
+    const Cabinet& cabinet = TheCabinet();
+    cabinet.Configure("YES", "NO");
+    LoadLayoutGameList(true);
+    RebuildListView();
+    for (auto _ : state) {
+        FilterListByContains("title 12");
+        benchmark::DoNotOptimize(g_FilteredList.GetCount());
+    }
+    state.counters["taken"] = g_FilteredList.GetCount();
+}
+
+// The title sort alone, over the scanned list in folder order.
+void BM_TitleSort(benchmark::State& state) {
+    const Cabinet& cabinet = TheCabinet();
+    cabinet.Configure("NO", "NO");
+    cabinet.DropCache();
+    ScanRomFolder();
+    const std::vector<CGameEntry> scanned = g_GameList.Entries();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<CGameEntry> entries = scanned;
+        state.ResumeTiming();
+        SortEntriesByTitle(entries, g_FullNames);
+        benchmark::DoNotOptimize(entries.data());
+    }
+}
+
+// A filter on a list the widget was not filled from (a script's filter): the titles are looked up.
+void BM_FilterColdTitles(benchmark::State& state) {
+    const Cabinet& cabinet = TheCabinet();
+    cabinet.Configure("YES", "NO");
+    LoadLayoutGameList(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        g_GameList.MutableEntries();  // counts as changed: the titles are computed again
+        state.ResumeTiming();
+        FilterListByContains("title 12");
+        benchmark::DoNotOptimize(g_FilteredList.GetCount());
+    }
+}
+
+BENCHMARK(BM_FirstBuildByName)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstBuildByTitle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartFromCache)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TitleSort)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterWholeList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterColdTitles)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
