@@ -28,13 +28,15 @@ std::string g_failure;
 std::atomic<int> g_rate{0};
 std::atomic<int> g_channels{0};
 
+// The channel list outlives every channel and the audio thread: players held in globals are
+// destroyed at exit in no fixed order, so the list is never destroyed.
 std::mutex& ChannelsMutex() {
-    static std::mutex mutex;
-    return mutex;
+    static auto* mutex = new std::mutex;
+    return *mutex;
 }
 std::vector<StreamChannel*>& Channels() {
-    static std::vector<StreamChannel*> channels;
-    return channels;
+    static auto* channels = new std::vector<StreamChannel*>;
+    return *channels;
 }
 
 std::int64_t SteadyNowNs() {

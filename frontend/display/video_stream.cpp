@@ -1,0 +1,174 @@
+#include "frontend/display/video_stream.h"
+
+#include <chrono>
+#include <thread>
+
+#include "frontend/core/front_end_config.h"
+#include "frontend/core/startup.h"
+#include "frontend/display/layout_item_drawing_objects.h"
+#include "frontend/display/oriented_sprite.h"
+#include "platform/files/files.h"
+#include "platform/system/system.h"
+
+std::array<CVideoStream, kVideoStreamCount> g_aVideoStreams;
+bool g_bSnapVideoOpen = false;
+bool g_bCustom1VideoOpen = false;
+bool g_bCustom2VideoOpen = false;
+bool g_bSnapVideoStopped = false;
+bool g_bCustom1VideoStopped = false;
+bool g_bCustom2VideoStopped = false;
+
+namespace {
+
+std::int32_t g_nNextTimerId = 1;
+
+}  // namespace
+
+CVideoStream::~CVideoStream() { Release(); }
+
+void CVideoStream::SetLoop(bool loop) {
+    m_bLoop = loop ? 1 : 0;
+    m_Player.SetLoop(loop);
+}
+
+int CVideoStream::Open(const std::string& file_name, SurfaceMaker*, SurfaceMaker* surface_maker) {
+    Release();
+    m_strLastError.clear();
+    const auto path = nivora::files::Resolve(file_name, nivora::files::EntryKind::File);
+    if (!path) {
+        m_strLastError = "video not found: " + file_name;
+        return kVideoOpenFailed;
+    }
+    nivora::media::VideoOptions options;
+    options.sound = m_bSound != 0;
+    options.loop = m_bLoop != 0;
+    options.frame_interval_ms = m_nTimerPeriod > 0 ? static_cast<std::uint32_t>(m_nTimerPeriod) : 0;
+    if (!m_Player.Open(*path, options)) {
+        m_strLastError = m_Player.LastError();
+        nivora::sys::Trace("Video: " + m_strLastError + "\r\n");
+        return kVideoOpenFailed;
+    }
+    m_nVideoWidth = m_Player.Width();
+    m_nVideoHeight = m_Player.Height();
+    m_rcVideo = nivora::video::Rect{0, 0, m_nVideoWidth, m_nVideoHeight};
+    m_pFrameSurface = surface_maker ? surface_maker->CreateSurface(m_nVideoWidth, m_nVideoHeight)
+                                    : std::make_unique<nivora::video::Surface>(m_nVideoWidth, m_nVideoHeight);
+    if (!m_pFrameSurface) {
+        m_Player.Close();
+        m_strLastError = "no picture surface for " + file_name;
+        return kVideoSurfaceFailed;
+    }
+    m_bEnded = 0;
+    m_nShownSerial = 0;
+    m_nTimerId = g_nNextTimerId++;
+    if (g_nNextTimerId <= 0) {
+        g_nNextTimerId = 1;
+    }
+    return m_nTimerId;
+}
+
+void CVideoStream::OnTimer() {
+    if (!m_pFrameSurface) {
+        return;
+    }
+    const std::uint64_t serial = m_Player.FrameSerial();
+    if (serial != m_nShownSerial && m_Player.CopyFrame(*m_pFrameSurface)) {
+        m_nShownSerial = serial;
+    }
+    if (m_nTimerId != -1 && m_Player.Ended()) {
+        m_bEnded = 1;
+        Stop();
+    }
+}
+
+DxResult CVideoStream::DrawFrame(const nivora::video::Rect& rect, nivora::video::Surface* target) {
+    OnTimer();
+    if (target == nullptr || !m_pFrameSurface || m_nShownSerial == 0) {
+        return DxResult::NoSurface;
+    }
+    const auto result = nivora::video::Blit(*target, rect, *m_pFrameSurface, m_rcVideo);
+    return result == nivora::video::BlitResult::Ok ? DxResult::Ok : DxResult::InvalidRect;
+}
+
+void CVideoStream::Stop() {
+    m_Player.Stop();
+    m_nTimerId = -1;
+}
+
+void CVideoStream::Release() {
+    Stop();
+    m_Player.Close();
+    m_pFrameSurface.reset();
+    m_nShownSerial = 0;
+}
+
+void CVideoStream::Close() { Release(); }
+
+void CVideoStream::Pause() { m_Player.Pause(); }
+void CVideoStream::Resume() { m_Player.Resume(); }
+
+bool CVideoStream::IsPlaying() const { return m_nTimerId != -1 && m_Player.IsOpen() && !m_Player.Ended(); }
+
+bool PlayIntroVideo(const std::string& file_name, bool sound, const IntroVideoHooks& hooks) {
+    CVideoStream& stream = g_aVideoStreams[kIntroVideoSlot];
+    stream.SetSound(sound);
+    if (stream.Open(file_name, g_DxDisplay.m_pDD, g_DxDisplay.m_pDD7) < 0) {
+        return false;  // nothing to wait for
+    }
+    stream.SetLoop(false);
+
+    nivora::video::Surface* target = hooks.target ? hooks.target : g_DxDisplay.m_pBack;
+    const nivora::video::Rect rect =
+        hooks.target ? hooks.rect : nivora::video::Rect{0, 0, g_Config.m_nLayoutResolutionX, g_Config.m_nLayoutResolutionY};
+    const auto skip_pressed = [&] {
+        return hooks.skip_pressed ? hooks.skip_pressed() : g_DxDisplay.IsKeyDown(g_KeyCodes[KEY_PLAYER1_BT1]);
+    };
+    const std::uint32_t length = stream.LengthMs();
+    const std::uint32_t limit_ms = length > 0 ? length + hooks.grace_ms : 10U * 60U * 1000U;
+    const std::uint32_t start = nivora::sys::TickCount();
+
+    while (stream.m_bEnded == 0) {
+        if (hooks.pump_events && !hooks.pump_events()) {
+            stream.Stop();
+            stream.m_bEnded = 1;
+            break;
+        }
+        if (skip_pressed() || nivora::sys::TicksSince(nivora::sys::TickCount(), start) > limit_ms) {
+            stream.Stop();
+            stream.m_bEnded = 1;
+        }
+        stream.DrawFrame(rect, target);
+        if (hooks.present) {
+            hooks.present();
+        } else {
+            PresentOriented();
+        }
+        // A present waits for the display's refresh; without one (off screen) this keeps the wait
+        // from spinning.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+void StopAllVideoStreams() {
+    for (int slot = 0; slot < kImageVideoCount; ++slot) {
+        g_aVideoStreams[static_cast<std::size_t>(slot)].Release();
+    }
+    struct Owned {
+        int slot;
+        bool& open;
+        bool& stopped;
+    };
+    const Owned owned[] = {
+        {kSnapVideoSlot, g_bSnapVideoOpen, g_bSnapVideoStopped},
+        {kCustom1VideoSlot, g_bCustom1VideoOpen, g_bCustom1VideoStopped},
+        {kCustom2VideoSlot, g_bCustom2VideoOpen, g_bCustom2VideoStopped},
+        {kLayoutBackgroundVideoSlot, g_bLayoutVideo, g_bLayoutVideoStopped},
+    };
+    for (const Owned& o : owned) {
+        if (o.open) {
+            g_aVideoStreams[static_cast<std::size_t>(o.slot)].Release();
+            o.stopped = true;
+        }
+    }
+}
