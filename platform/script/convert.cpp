@@ -61,9 +61,9 @@ double RoundHalfEven(double x) {
 
 Value Scalar(const Value& v) {
   if (!v.is_object()) return v;
-  Object* o = v.object();
-  if (!o) Raise(err::kObjectNotSet);
-  Value r = o->Invoke(kDefaultMember, CallKind::Get, Args(), nullptr);
+  if (!v.object()) Raise(err::kObjectNotSet);
+  const Value holder = v;  // the member may run code that releases V's object
+  Value r = holder.object()->Invoke(kDefaultMember, CallKind::Get, Args(), nullptr);
   if (r.is_object()) Raise(err::kNoMember);
   return r;
 }

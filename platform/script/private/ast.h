@@ -91,6 +91,8 @@ struct BinaryExpr : Expr {
   ExprPtr lhs, rhs;
   // For a comparison of a number with a string: a literal operand makes the other one its type.
   bool lhs_literal = false, rhs_literal = false;
+  // Both operands are locals or literals: read in place (set by the compile step).
+  bool leaf = false;
 };
 
 struct NewExpr : Expr {

@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cctype>
 #include <cstring>
 #include <ctime>
 #include <limits>
@@ -285,6 +286,48 @@ Value FnFilter(Interpreter&, Args a) {
     if (found == include) out.push_back(Value::String(s));
   }
   return MakeArray(std::move(out));
+}
+
+Value FnEscape(Interpreter&, Args a) {
+  if (a[0].is_null()) return Value::Null();
+  const std::string in = Str(a, 0);
+  std::string out;
+  for (unsigned char c : in) {
+    if (std::isalnum(c) || std::strchr("@*_+-./", c)) {
+      out += static_cast<char>(c);
+    } else {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", c);
+      out += buf;
+    }
+  }
+  return Value::String(std::move(out));
+}
+Value FnUnescape(Interpreter&, Args a) {
+  if (a[0].is_null()) return Value::Null();
+  const std::string in = Str(a, 0);
+  std::string out;
+  auto hex = [](char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    if (in[i] == '%' && i + 2 < in.size() && hex(in[i + 1]) >= 0 &&
+        hex(in[i + 2]) >= 0) {
+      out += static_cast<char>(hex(in[i + 1]) * 16 + hex(in[i + 2]));
+      i += 2;
+    } else if (in[i] == '%' && i + 5 < in.size() && (in[i + 1] == 'u' || in[i + 1] == 'U') && hex(in[i + 2]) >= 0 &&
+               hex(in[i + 3]) >= 0 && hex(in[i + 4]) >= 0 && hex(in[i + 5]) >= 0) {
+      const int code = ((hex(in[i + 2]) * 16 + hex(in[i + 3])) * 16 + hex(in[i + 4])) * 16 + hex(in[i + 5]);
+      out += code < 256 ? static_cast<char>(code) : '?';
+      i += 5;
+    } else {
+      out += in[i];
+    }
+  }
+  return Value::String(std::move(out));
 }
 
 // ---- conversions and maths ----
@@ -773,7 +816,8 @@ Value FnSetLocale(Interpreter&, Args) { return Value::Long(1033); }
 
 constexpr int kMany = 1 << 20;
 
-#define B(lower, spelled, lo, hi, fn) BuiltinFunction{lower, spelled, lo, hi, fn}
+#define B(lower, spelled, lo, hi, fn) BuiltinFunction{lower, spelled, lo, hi, fn, true}
+#define IMPURE(lower, spelled, lo, hi, fn) BuiltinFunction{lower, spelled, lo, hi, fn, false}
 const std::array kBuiltins{
     B("len", "Len", 1, 1, FnLen), B("left", "Left", 2, 2, FnLeft), B("right", "Right", 2, 2, FnRight),
     B("mid", "Mid", 2, 3, FnMid), B("instr", "InStr", 2, 4, FnInStr), B("instrrev", "InStrRev", 2, 4, FnInStrRev),
@@ -784,14 +828,15 @@ const std::array kBuiltins{
     B("strreverse", "StrReverse", 1, 1, FnStrReverse), B("asc", "Asc", 1, 1, FnAsc), B("ascw", "AscW", 1, 1, FnAsc),
     B("ascb", "AscB", 1, 1, FnAsc), B("chr", "Chr", 1, 1, FnChr), B("chrw", "ChrW", 1, 1, FnChrW),
     B("chrb", "ChrB", 1, 1, FnChr), B("hex", "Hex", 1, 1, FnHex), B("oct", "Oct", 1, 1, FnOct),
-    B("filter", "Filter", 2, 4, FnFilter), B("cint", "CInt", 1, 1, FnCInt), B("clng", "CLng", 1, 1, FnCLng),
+    B("filter", "Filter", 2, 4, FnFilter), B("escape", "Escape", 1, 1, FnEscape),
+    B("unescape", "Unescape", 1, 1, FnUnescape), B("cint", "CInt", 1, 1, FnCInt), B("clng", "CLng", 1, 1, FnCLng),
     B("csng", "CSng", 1, 1, FnCSng), B("cdbl", "CDbl", 1, 1, FnCDbl), B("ccur", "CCur", 1, 1, FnCCur),
     B("cstr", "CStr", 1, 1, FnCStr), B("cbool", "CBool", 1, 1, FnCBool), B("cbyte", "CByte", 1, 1, FnCByte),
     B("cdate", "CDate", 1, 1, FnCDate), B("int", "Int", 1, 1, FnInt), B("fix", "Fix", 1, 1, FnFix),
     B("round", "Round", 1, 2, FnRound), B("abs", "Abs", 1, 1, FnAbs), B("sgn", "Sgn", 1, 1, FnSgn),
     B("sqr", "Sqr", 1, 1, FnSqr), B("sin", "Sin", 1, 1, FnSin), B("cos", "Cos", 1, 1, FnCos),
     B("tan", "Tan", 1, 1, FnTan), B("atn", "Atn", 1, 1, FnAtn), B("exp", "Exp", 1, 1, FnExp),
-    B("log", "Log", 1, 1, FnLog), B("rnd", "Rnd", 0, 1, FnRnd), B("randomize", "Randomize", 0, 1, FnRandomize),
+    B("log", "Log", 1, 1, FnLog), IMPURE("rnd", "Rnd", 0, 1, FnRnd), IMPURE("randomize", "Randomize", 0, 1, FnRandomize),
     B("isnumeric", "IsNumeric", 1, 1, FnIsNumeric), B("isempty", "IsEmpty", 1, 1, FnIsEmpty),
     B("isnull", "IsNull", 1, 1, FnIsNull), B("isarray", "IsArray", 1, 1, FnIsArray),
     B("isobject", "IsObject", 1, 1, FnIsObject), B("isdate", "IsDate", 1, 1, FnIsDate),
@@ -809,18 +854,19 @@ const std::array kBuiltins{
     B("formatnumber", "FormatNumber", 1, 5, FnFormatNumber),
     B("formatpercent", "FormatPercent", 1, 5, FnFormatPercent),
     B("formatcurrency", "FormatCurrency", 1, 5, FnFormatCurrency),
-    B("formatdatetime", "FormatDateTime", 1, 2, FnFormatDateTime), B("msgbox", "MsgBox", 1, 5, FnMsgBox),
-    B("createobject", "CreateObject", 1, 2, FnCreateObject), B("getobject", "GetObject", 0, 2, FnGetObject),
-    B("eval", "Eval", 1, 1, FnEval), B("execute", "Execute", 1, 1, FnExecute),
-    B("executeglobal", "ExecuteGlobal", 1, 1, FnExecuteGlobal), B("getref", "GetRef", 1, 1, FnGetRef),
+    B("formatdatetime", "FormatDateTime", 1, 2, FnFormatDateTime), IMPURE("msgbox", "MsgBox", 1, 5, FnMsgBox),
+    IMPURE("createobject", "CreateObject", 1, 2, FnCreateObject), IMPURE("getobject", "GetObject", 0, 2, FnGetObject),
+    IMPURE("eval", "Eval", 1, 1, FnEval), IMPURE("execute", "Execute", 1, 1, FnExecute),
+    IMPURE("executeglobal", "ExecuteGlobal", 1, 1, FnExecuteGlobal), IMPURE("getref", "GetRef", 1, 1, FnGetRef),
     B("err", "Err", 0, 0, FnErr), B("rgb", "RGB", 3, 3, FnRGB),
     B("scriptengine", "ScriptEngine", 0, 0, FnScriptEngine),
     B("scriptenginemajorversion", "ScriptEngineMajorVersion", 0, 0, FnMajor),
     B("scriptengineminorversion", "ScriptEngineMinorVersion", 0, 0, FnMinor),
     B("scriptenginebuildversion", "ScriptEngineBuildVersion", 0, 0, FnBuild),
-    B("getlocale", "GetLocale", 0, 0, FnGetLocale), B("setlocale", "SetLocale", 0, 1, FnSetLocale),
+    B("getlocale", "GetLocale", 0, 0, FnGetLocale), IMPURE("setlocale", "SetLocale", 0, 1, FnSetLocale),
 };
 #undef B
+#undef IMPURE
 
 struct Constant {
   std::string_view name;

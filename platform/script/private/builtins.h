@@ -16,6 +16,7 @@ struct BuiltinFunction {
   int min_args;
   int max_args;
   Value (*fn)(Interpreter&, Args);
+  bool pure = true;  // runs no script code and changes no engine state
 };
 
 // Index of the built-in function NAME (lower case), or -1.

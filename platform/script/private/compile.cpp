@@ -335,6 +335,11 @@ void Interpreter::ResolveExpr(Expr* e, Scope& scope) {
       };
       b->lhs_literal = literal(*b->lhs);
       b->rhs_literal = literal(*b->rhs);
+      auto in_place = [](const Expr& x) {
+        return x.kind == ExprKind::Literal ||
+               (x.kind == ExprKind::Name && static_cast<const NameExpr&>(x).ref == RefKind::Local);
+      };
+      b->leaf = in_place(*b->lhs) && in_place(*b->rhs);
       return;
     }
     case ExprKind::New: {

@@ -205,7 +205,6 @@ std::optional<Value> Interpreter::Evaluate(std::string_view expression) {
     Frame f;
     FrameScope scope(frame_, &f, exec_unit_, unit.get());
     result = Eval(*unit->expression);
-    retained_.push_back(std::move(unit));
   });
   if (!ok) return std::nullopt;
   return result;
@@ -382,7 +381,8 @@ Value Interpreter::InvokeClassMember(ClassInstance& inst, int member, CallKind k
         StoreTo(f.array()->items[static_cast<std::size_t>(ArrayOffset(*f.array(), args))], *assigned,
                 kind == CallKind::Set);
       } else if (f.is_object() && f.object()) {
-        f.object()->Invoke(kDefaultMember, kind, args, assigned);
+        const Value holder = f;
+        holder.object()->Invoke(kDefaultMember, kind, args, assigned);
       } else {
         Raise(err::kTypeMismatch);
       }
@@ -390,7 +390,10 @@ Value Interpreter::InvokeClassMember(ClassInstance& inst, int member, CallKind k
     }
     if (args.empty()) return f;
     if (f.is_array()) return f.array()->items[static_cast<std::size_t>(ArrayOffset(*f.array(), args))];
-    if (f.is_object() && f.object()) return f.object()->Invoke(kDefaultMember, kind, args, nullptr);
+    if (f.is_object() && f.object()) {
+      const Value holder = f;
+      return holder.object()->Invoke(kDefaultMember, kind, args, nullptr);
+    }
     Raise(err::kTypeMismatch);
   }
   if (kind == CallKind::Let) {
@@ -555,10 +558,9 @@ void Interpreter::ExecAssign(const AssignStmt& s) {
   if (s.append) {
     const auto& n = static_cast<const NameExpr&>(*s.target);
     Value* p = NameStorage(n, false);
-    if (p && p->is_string()) {
-      const auto& cat = static_cast<const BinaryExpr&>(*s.value);
-      Value rhs = Eval(*cat.rhs);
-      if (rhs.is_object()) rhs = Scalar(rhs);
+    const auto& cat = static_cast<const BinaryExpr&>(*s.value);
+    if (p && p->is_string() && Pure(*cat.rhs)) {
+      const Value rhs = Eval(*cat.rhs);
       std::string& str = p->mutable_str();
       if (rhs.is_string()) {
         if (str.size() + rhs.str().size() > MaxStringBytes()) Raise(err::kOutOfMemory);
@@ -573,18 +575,58 @@ void Interpreter::ExecAssign(const AssignStmt& s) {
     const auto& n = static_cast<const NameExpr&>(*s.target);
     if (n.ref == RefKind::Local) {
       Value v = Eval(*s.value);
-      if (!v.is_object() && !v.is_array()) {
-        Value& slot = frame_->slots[n.index].get();
-        if (!slot.is_array()) {
-          slot = std::move(v);
-          return;
-        }
+      Value& slot = frame_->slots[n.index].get();
+      if (!v.is_object() && !v.is_array() && !slot.is_array()) {
+        slot = std::move(v);
+        return;
       }
       Assign(*s.target, std::move(v), false);
       return;
     }
   }
   Assign(*s.target, Eval(*s.value), s.is_set);
+}
+
+bool Interpreter::Pure(const Expr& e) const {
+  switch (e.kind) {
+    case ExprKind::Literal: return true;
+    case ExprKind::Name: {
+      const auto& n = static_cast<const NameExpr&>(e);
+      const Value* v = nullptr;
+      switch (n.ref) {
+        case RefKind::Constant: return true;
+        case RefKind::Local: v = &frame_->slots[n.index].get(); break;
+        case RefKind::Field:
+          if (!frame_->me) return false;
+          v = &frame_->me->fields[static_cast<std::size_t>(n.index)];
+          break;
+        case RefKind::Global: {
+          const GlobalSlot& g = globals_[static_cast<std::size_t>(n.index)];
+          if (g.kind != GlobalKind::Variable && g.kind != GlobalKind::Const) return false;
+          v = &g.value;
+          break;
+        }
+        default: return false;
+      }
+      return !v->is_object();
+    }
+    case ExprKind::Unary: return Pure(*static_cast<const UnaryExpr&>(e).operand);
+    case ExprKind::Binary: {
+      const auto& b = static_cast<const BinaryExpr&>(e);
+      return Pure(*b.lhs) && Pure(*b.rhs);
+    }
+    case ExprKind::Call: {
+      const auto& c = static_cast<const CallExpr&>(e);
+      if (c.callee->kind != ExprKind::Name) return false;
+      const auto& n = static_cast<const NameExpr&>(*c.callee);
+      if (n.ref != RefKind::Builtin || !BuiltinAt(n.index).pure) return false;
+      for (const ExprPtr& a : c.args) {
+        if (a && !Pure(*a)) return false;
+      }
+      return true;
+    }
+    default: return false;
+  }
 }
 
 void Interpreter::ExecDim(const DimStmt& s) {
@@ -810,7 +852,17 @@ Value Interpreter::Eval(const Expr& e) {
       const Value v = Eval(*u.operand);
       return u.op == Op::Neg ? Negate(v) : LogicalNot(v);
     }
-    case ExprKind::Binary: return EvalBinary(static_cast<const BinaryExpr&>(e));
+    case ExprKind::Binary: {
+      const auto& b = static_cast<const BinaryExpr&>(e);
+      if (b.leaf) {
+        auto operand = [this](const Expr& x) -> const Value& {
+          if (x.kind == ExprKind::Literal) return static_cast<const LiteralExpr&>(x).value;
+          return frame_->slots[static_cast<const NameExpr&>(x).index].get();
+        };
+        return BinaryOp(b, operand(*b.lhs), operand(*b.rhs));
+      }
+      return EvalBinary(b);
+    }
     case ExprKind::New: return EvalNew(static_cast<const NewExpr&>(e));
     case ExprKind::Me: return MeValue();
   }
@@ -872,6 +924,10 @@ Value Interpreter::EvalBinary(const BinaryExpr& b) {
                         (b.rhs->kind == ExprKind::Name && static_cast<const NameExpr&>(*b.rhs).ref == RefKind::Local);
   const Value& l = rhs_pure ? EvalRef(*b.lhs, ltmp) : (ltmp = Eval(*b.lhs), ltmp);
   const Value& r = EvalRef(*b.rhs, rtmp);
+  return BinaryOp(b, l, r);
+}
+
+Value Interpreter::BinaryOp(const BinaryExpr& b, const Value& l, const Value& r) {
   const VarType lt = l.type(), rt = r.type();
   if ((lt == VarType::Integer || lt == VarType::Long) && (rt == VarType::Integer || rt == VarType::Long)) {
     const std::int64_t x = lt == VarType::Integer ? l.integer() : l.long_value();
@@ -1058,7 +1114,8 @@ void Interpreter::PrepareArgs(const std::vector<ExprPtr>& exprs, ArgPack& pack) 
     if (!exprs[i]) {
       pack.temp(i) = Value::Missing();
       pack.point(i, &pack.temp(i));
-    } else if (Value* p = RefOf(*exprs[i], true)) {
+    } else if (std::shared_ptr<ArrayData> keep; Value* p = RefOf(*exprs[i], true, &keep)) {
+      if (keep) pack.temp(i) = Value::Array(std::move(keep));
       pack.point(i, p);
     } else {
       pack.temp(i) = Eval(*exprs[i]);
@@ -1136,7 +1193,7 @@ Value* Interpreter::NameStorage(const NameExpr& n, bool declare) {
   }
 }
 
-Value* Interpreter::RefOf(const Expr& e, bool declare) {
+Value* Interpreter::RefOf(const Expr& e, bool declare, std::shared_ptr<ArrayData>* keep) {
   if (e.parens) return nullptr;
   if (e.kind == ExprKind::Name) return NameStorage(static_cast<const NameExpr&>(e), declare);
   if (e.kind == ExprKind::Call) {
@@ -1154,7 +1211,10 @@ Value* Interpreter::RefOf(const Expr& e, bool declare) {
     base = NameStorage(static_cast<const NameExpr&>(*c.callee), false);
     if (!base || !base->is_array()) Raise(err::kTypeMismatch);
     ArrayData& a = *base->array();
-    return &a.items[static_cast<std::size_t>(ArrayOffset(a, pack.args()))];
+    Value* element = &a.items[static_cast<std::size_t>(ArrayOffset(a, pack.args()))];
+    // The callee may ReDim the array while it holds the element: keep the storage alive.
+    if (keep) *keep = base->array_ptr();
+    return element;
   }
   return nullptr;
 }

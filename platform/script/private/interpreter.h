@@ -139,6 +139,8 @@ class Interpreter {
   Flow ExecForEach(const ForEachStmt& s);
   Flow ExecDo(const DoStmt& s);
   Flow ExecSelect(const SelectStmt& s);
+  // E's evaluation cannot run script code or change a variable.
+  bool Pure(const Expr& e) const;
   void ExecDim(const DimStmt& s);
   void ExecReDim(const ReDimStmt& s);
   void ExecErase(const EraseStmt& s);
@@ -153,13 +155,14 @@ class Interpreter {
   // The variable a name denotes, when it holds an array (for the indexing fast path).
   Value* ArrayVariable(const Expr& callee);
   Value EvalBinary(const BinaryExpr& b);
+  Value BinaryOp(const BinaryExpr& b, const Value& l, const Value& r);
   Value EvalName(const NameExpr& n, ArgPack* args, CallKind kind);
   Value EvalMember(const MemberExpr& m, ArgPack* args, CallKind kind);
   Value EvalCall(const CallExpr& c, CallKind kind);
   Value EvalNew(const NewExpr& n);
   Value ApplyArgs(const Value& v, ArgPack* args, CallKind kind);
   void PrepareArgs(const std::vector<ExprPtr>& exprs, ArgPack& pack);
-  Value* RefOf(const Expr& e, bool declare);
+  Value* RefOf(const Expr& e, bool declare, std::shared_ptr<ArrayData>* keep = nullptr);
   Value* NameStorage(const NameExpr& n, bool declare);
   void Assign(const Expr& target, Value value, bool is_set);
   void StoreTo(Value& slot, Value value, bool is_set);

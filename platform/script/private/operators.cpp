@@ -295,7 +295,12 @@ int CompareOrder(const Value& a0, const Value& b0, bool a_lit, bool b_lit, bool 
   }
   if (num_lit || str_lit) {
     auto n = ParseNumber(str.str());
-    if (!n) Raise(err::kTypeMismatch);
+    if (!n) {
+      // "True" against True: a Boolean compares as its text.
+      if (num.type() != VarType::Boolean) Raise(err::kTypeMismatch);
+      r = CompareText(ToString(num), str.str(), true);
+      return as ? -r : r;
+    }
     r = order(ToDouble(num), *n);
     return as ? -r : r;
   }

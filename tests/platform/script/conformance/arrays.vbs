@@ -82,3 +82,13 @@ Err.Clear
 Dim undim()
 x = UBound(undim)
 check Err.Number, 9, "UBound of an unallocated array"
+On Error GoTo 0
+' A procedure that reallocates the array whose element it holds by reference.
+Dim shrink(): ReDim shrink(5)
+Sub Realloc(x)
+  ReDim shrink(100)
+  x = "written"
+End Sub
+Realloc shrink(2)
+check UBound(shrink), 100, "the array was reallocated"
+ok IsEmpty(shrink(2)), "the write went to the old storage, not into freed memory"

@@ -69,3 +69,15 @@ check Err.Number, 5, "Asc of empty string"
 Err.Clear
 x = Chr(300)
 check Err.Number, 5, "Chr out of range"
+On Error GoTo 0
+check Escape("a b&c"), "a%20b%26c", "Escape"
+check Unescape("a%20b%26c"), "a b&c", "Unescape"
+check Unescape("%u0041"), "A", "Unescape %u"
+' Appending to a variable that the right side changes.
+Dim acc: acc = "ab"
+Function Clobber()
+  acc = 5
+  Clobber = "x"
+End Function
+acc = acc & Clobber()
+check acc, "abx", "the left side is read before the right side runs"
