@@ -46,7 +46,8 @@ public:
     // Piped children only (false / nothing otherwise). Writes all of BYTES to the child's standard
     // input; false when the child closed it.
     virtual bool WriteInput(std::string_view bytes) = 0;
-    // Closes the child's standard input (it reads end-of-file).
+    // Closes the child's standard input (it reads end-of-file). Close it once the input is written
+    // (or at once when there is none): a child that reads its input would otherwise wait for ever.
     virtual void CloseInput() = 0;
     // The standard output read so far, once it is complete or LIMIT (nullopt: no limit) has passed.
     // The output is read all the time in the background, so a child never blocks on a full pipe

@@ -18,6 +18,11 @@
 //   - the first word, the program, must not be empty once the values are in.
 // An expansion that breaks one of these rules gives an error text and no arguments; the caller shows
 // it as a failed start.
+// A command without a template (the emulator's file and one game argument) needs no split at all:
+// its argument vector is {file, argument}, one argument whether QUOTEPARAMS asks for quotes or not
+// (a blank in a folder name never splits it). QUOTEPARAMS then only decides how the run-log line
+// writes it: JoinCommandLine's first word, a blank, then QuoteArgument(argument, true) or the
+// argument as it is.
 #pragma once
 
 #include <span>

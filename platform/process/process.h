@@ -2,7 +2,8 @@
 //
 // A Process owns the child's pid, its pidfd where the kernel gives one, and the parent's ends of its
 // pipes. It is move-only. The child runs in its own process group (its id is the child's pid), so
-// Terminate reaches whatever the program started in turn.
+// Terminate reaches whatever the program started in turn. Group signals are only sent while the child
+// is not yet reaped: its pid, and so its group id, cannot have been given to another process.
 // Waiting uses the pidfd with poll(); without one (old kernels, or ForceWaitPolling in tests) it polls
 // waitid() every 10 ms. Every child is reaped: by Wait/Running/Terminate once it ended, and, when the
 // handle goes while the child still runs, by a background waiter that reaps it when it ends, so no
