@@ -100,6 +100,16 @@ TEST_F(ViewTest, AddingAndRemovingFavouritesRewritesTheUserList) {
     EXPECT_EQ(host.calls.back(), "sound RemoveFromList.wav");
 }
 
+TEST_F(ViewTest, AUserListThatCannotBeWrittenKeepsTheOldFile) {
+    dir.Write("Arcade.cfg.FAVORITES", "galaga.zip\r\n");
+    ReadUserList(g_strUserListFile);
+    nivora::files::testing::FailWritesAfterBytes(3);
+    EXPECT_FALSE(AddToFavorites("pacman.PNG"));
+    nivora::files::testing::FailWritesAfterBytes(std::nullopt);
+    EXPECT_EQ(dir.Read("Arcade.cfg.FAVORITES"), "galaga.zip\r\n");
+    EXPECT_EQ(Names(g_FavoriteList), (std::vector<std::string>{"galaga", "pacman"}));  // written with the next change
+}
+
 TEST_F(ViewTest, RemovingTheLastFavouriteShowsTheFullListAgain) {
     g_Config.m_bSorted = "NO";
     AddRoms({"galaga.zip", "pacman.zip"});
