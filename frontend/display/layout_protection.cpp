@@ -1,6 +1,7 @@
 #include "frontend/display/layout_protection.h"
 
 #include <algorithm>
+#include <array>
 
 #include "frontend/display/layout_text.h"
 
@@ -13,12 +14,15 @@ constexpr std::size_t kLongestKey = 48;
 
 struct LineEvidence {
     std::bitset<256> known;
-    int comment_amount = -1;  // the amount that makes the line start with "//", if any
+    std::vector<std::uint8_t> known_list;  // the same amounts as a list
+    int comment_amount = -1;               // the amount that makes the line start with "//", if any
 };
 
 LineEvidence Evidence(std::string_view line, KnownLayoutKeyTest known) {
     LineEvidence e;
     e.known = KnownAmounts(line, known);
+    for (int a = 0; a < 256; ++a)
+        if (e.known.test(static_cast<std::size_t>(a))) e.known_list.push_back(static_cast<std::uint8_t>(a));
     if (line.size() >= 2 && line[0] == line[1])
         e.comment_amount = static_cast<std::uint8_t>(static_cast<std::uint8_t>(line[0]) - '/');
     return e;
@@ -109,16 +113,32 @@ Guess GuessConstants(std::span<const std::string> lines, ProtectionManner manner
     bool best_is_default = false;
     LayoutProtection best{};
     for (std::uint32_t modulus = 0; modulus <= max_modulus; ++modulus) {
+        auto base_of = [modulus](std::uint32_t counter) { return modulus != 0 ? counter % modulus : counter; };
+        // Under most offsets no line of the window reads as a comment, so line i has counter i + 1 and
+        // the scores of all those offsets come from the known amounts at once. Only an offset that
+        // turns some line into a comment can shift the counters; such offsets are scored line by line.
+        std::array<int, 256> scores{};
+        std::bitset<256> shifting;
+        for (std::size_t i = 0; i < evidence.size(); ++i) {
+            const auto base = static_cast<std::uint8_t>(base_of(static_cast<std::uint32_t>(i + 1)));
+            const LineEvidence& e = evidence[i];
+            if (e.comment_amount >= 0) shifting.set(static_cast<std::uint8_t>(e.comment_amount - base));
+            for (const std::uint8_t a : e.known_list) ++scores[static_cast<std::uint8_t>(a - base)];
+        }
         for (int offset = 0; offset < 256; ++offset) {
+            if (!shifting.test(static_cast<std::size_t>(offset))) continue;
             int score = 0;
             std::uint32_t counter = 1;
             for (const auto& e : evidence) {
-                const std::uint32_t base = modulus != 0 ? counter % modulus : counter;
-                const auto amount = static_cast<std::uint8_t>(base + static_cast<std::uint32_t>(offset));
+                const auto amount = static_cast<std::uint8_t>(base_of(counter) + static_cast<std::uint32_t>(offset));
                 if (IsCommentUnder(e, amount)) continue;
                 if (e.known.test(amount)) ++score;
                 ++counter;
             }
+            scores[static_cast<std::size_t>(offset)] = score;
+        }
+        for (int offset = 0; offset < 256; ++offset) {
+            const int score = scores[static_cast<std::size_t>(offset)];
             const bool is_default = offset == kDefaultLayoutProtection.offset &&
                                     (manner == ProtectionManner::First || modulus == kDefaultLayoutProtection.modulus);
             // Ties go to the default constants, then to the first candidate (unsettled modulus first).
