@@ -102,12 +102,21 @@ private:
 };
 extern const CGameListColumn g_aGameNames;
 extern const CGameListColumn g_aGameExts;
+extern const CGameListColumn g_aEnhancedTitles;
+extern const CGameListColumn g_aEnhancedConfigs;
 // The user list (favourites), as read from and written to the user list file.
 extern CGameList g_FavoriteList;
 // The custom list that scripts fill.
 extern CGameList g_CustomList;
 // The result of the last name filter.
 extern CGameList g_FilteredList;
+// Their columns.
+extern const CGameListColumn g_aFavoriteNames;
+extern const CGameListColumn g_aFavoriteExts;
+extern const CGameListColumn g_aCustomNames;
+extern const CGameListColumn g_aCustomExts;
+extern const CGameListColumn g_aFilteredNames;
+extern const CGameListColumn g_aFilteredExts;
 
 // The placeholder texts.
 inline constexpr std::string_view kNoRomsFound = "NO ROMS FOUND!";

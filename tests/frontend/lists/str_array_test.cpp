@@ -52,7 +52,17 @@ TEST(GameList, PlaceholderRowsAreNotGames) {
     list.Add("pacman", "zip");
     EXPECT_FALSE(list.HasPlaceholder());
     EXPECT_EQ(list.GetRowCount(), 1);
-    EXPECT_EQ(g_aGameNames.size(), g_GameList.Entries().size());
+}
+
+TEST(GameList, ColumnsReadTheRecords) {
+    g_GameList.Clear();
+    g_GameList.Add({"pacman", "zip", "Pac-Man", "C:\\Cab\\Arcade.cfg"});
+    ASSERT_EQ(g_aGameNames.size(), 1u);
+    EXPECT_EQ(g_aGameExts[0], "zip");
+    EXPECT_EQ(g_aEnhancedConfigs[0], "C:\\Cab\\Arcade.cfg");
+    EXPECT_THROW((void)g_aEnhancedTitles[1], CArrayBoundsError);
+    g_aGameNames.clear();
+    EXPECT_TRUE(g_GameList.IsEmpty());
 }
 
 }  // namespace
