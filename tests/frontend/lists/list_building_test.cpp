@@ -82,24 +82,23 @@ TEST_F(ListTest, LayoutLoadDecisionOrder) {
         const char* what;
         const char* enhanced;
         const char* game_list;
+        const char* file;  // GAMELIST
         bool item_layout;
         bool cache;
         std::vector<std::string> names;
         bool notice;
     } cases[] = {
-        {"scan", "NO", "NO", true, false, {"galaga", "pacman", "sonic"}, true},
-        {"cache", "NO", "NO", true, true, {"cached"}, false},
-        {"list file before the cache", "NO", "YES", true, true, {"galaga"}, false},
-        {"enhanced, item layout", "YES", "YES", true, true, {"sonic"}, false},
-        {"enhanced, classic layout: the list file wins", "YES", "YES", false, true, {"galaga"}, false},
-        {"enhanced, classic layout, no list file", "YES", "NO", false, false, {"sonic"}, false},
+        {"scan", "NO", "NO", "RomList.txt", true, false, {"galaga", "pacman", "sonic"}, true},
+        {"cache", "NO", "NO", "RomList.txt", true, true, {"cached"}, false},
+        {"list file before the cache", "NO", "YES", "RomList.txt", true, true, {"galaga"}, false},
+        {"enhanced, item layout", "YES", "YES", "Multi.txt", true, true, {"sonic"}, false},
+        {"enhanced, classic layout: the list file is read over it", "YES", "YES", "RomList.txt", false, true, {"galaga"}, false},
+        {"enhanced, classic layout, no list file", "YES", "NO", "Multi.txt", false, false, {"sonic"}, false},
     };
     for (const auto& c : cases) {
         g_Config.m_bUseEnhanceList = c.enhanced;
         g_Config.m_bUseGameList = c.game_list;
-        g_Config.m_strGameListFile = std::string(c.enhanced) == "YES" && std::string(c.game_list) == "NO" ? "Multi.txt" : "RomList.txt";
-        if (std::string(c.enhanced) == "YES" && std::string(c.game_list) == "YES" && c.item_layout)
-            g_Config.m_strGameListFile = "Multi.txt";
+        g_Config.m_strGameListFile = c.file;
         std::filesystem::remove(dir / "Arcade.cfg.dynagamelst");
         if (c.cache) dir.Write("Arcade.cfg.dynagamelst", g_Config.m_strRomDir + "\r\nYES\r\nNO\r\n\r\n\r\ncached\r\n");
         notice.calls.clear();
