@@ -53,6 +53,7 @@ void CLayoutFileFields::ParseLayoutText(std::string_view bytes, const LayoutFold
             // and later are undone like the others and only the first line can be the header.
             const auto undone =
                 UnprotectLayoutLines(std::span(lines).subspan(i + 1), ProtectionManner::First, &IsKnownFixedKey);
+            if (!undone.found) TraceUnreadableProtection(undone.lines);
             for (const auto& line : undone.lines) {
                 if (IsLayoutComment(line)) continue;
                 const auto setting = SplitLayoutKeyValue(line);

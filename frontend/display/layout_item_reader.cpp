@@ -73,6 +73,7 @@ void CLayoutFileFields::ParseItemLayoutText(std::string_view bytes, const Layout
         if (first_setting_line && key == "tal") {
             const auto manner = kv.value.substr(0, 2) == "01" ? ProtectionManner::Second : ProtectionManner::First;
             const auto undone = UnprotectLayoutLines(std::span(lines).subspan(i + 1), manner, &IsKnownItemLine);
+            if (!undone.found) TraceUnreadableProtection(undone.lines);
             for (const auto& line : undone.lines) {
                 if (IsLayoutComment(line)) continue;
                 const auto setting = SplitLayoutKeyValue(line);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "frontend/display/layout_text.h"
+#include "platform/system/system.h"
 
 namespace nivora::layout {
 
@@ -223,6 +224,14 @@ UnprotectResult UnprotectLayoutLines(std::span<const std::string> lines, Protect
         if (!comment) ++counter;
     }
     return result;
+}
+
+void TraceUnreadableProtection(std::span<const std::string> undone_lines) {
+    for (const auto& line : undone_lines) {
+        if (line.empty()) continue;
+        nivora::sys::Trace("Layout file: no protected line reads as a known key; its settings are not used\r\n");
+        return;
+    }
 }
 
 }  // namespace nivora::layout

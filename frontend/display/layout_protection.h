@@ -71,6 +71,10 @@ UnprotectResult UnprotectLayoutLines(std::span<const std::string> protected_line
 
 inline constexpr std::size_t kLayoutProtectionWindow = 64;
 
+// Reports on the trace output that a protected file held lines but none read as a known key (its
+// settings then match nothing and the layout keeps its defaults). Quiet for a file of empty lines.
+void TraceUnreadableProtection(std::span<const std::string> undone_lines);
+
 // The amounts under which LINE's text before its first "=" is a known key (bit A set for amount A).
 std::bitset<256> KnownAmounts(std::string_view line, KnownLayoutKeyTest known);
 

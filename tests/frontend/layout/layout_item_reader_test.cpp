@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frontend/display/layout_fields.h"
+#include "platform/system/system.h"
 #include "tests/frontend/layout/test_layouts.h"
 
 namespace {
@@ -226,6 +227,20 @@ TEST(ItemLayoutReader, AModulusLargerThanTheFirstLinesIsFoundWhereTheCounterWrap
     EXPECT_EQ(f.m_LayoutItems[0].m_nLeft, 4321);
     // image(k % 7 + 1)_top = k for k up to 149: the last write to each image wins.
     for (int k = 143; k <= 149; ++k) EXPECT_EQ(f.m_LayoutItems[18 + k % 7].m_nTop, k) << k;
+}
+
+TEST(ItemLayoutReader, AProtectedFileWithoutAnyKnownKeyIsReportedOnTheTrace) {
+    std::vector<std::string> traced;
+    nivora::sys::SetTraceHook([&](std::string_view text) { traced.emplace_back(text); });
+    CLayoutFileFields f;
+    f.ParseLayoutText("tal=01\r\n\x01\x02\x03\r\n\xff\xfe=\r\n", LayoutFolder::None());
+    EXPECT_EQ(traced.size(), 1u);
+    EXPECT_EQ(f.m_aDrawOrder.size(), 39u);  // still a layout of defaults
+    traced.clear();
+    f.ParseLayoutText(ItemLayout({"snap_top=1"}), LayoutFolder::None());
+    f.ParseLayoutText("TAL=02\r\n\r\n", LayoutFolder::None());
+    EXPECT_TRUE(traced.empty());
+    nivora::sys::SetTraceHook({});
 }
 
 TEST(ItemLayoutReader, TheHeaderCountsOnlyOnTheFirstNonCommentLine) {
