@@ -99,6 +99,14 @@ TEST_F(ListTest, ExclusionIgnoresCaseAndRemovesOneEntryPerLine) {
     EXPECT_EQ(g_aExcludedNames, (std::vector<std::string>{"pacman", "pacman"}));
 }
 
+TEST_F(ListTest, ExcludingEveryGameShowsThatNothingIsLeft) {
+    g_GameList.Add("pacman", "zip");
+    dir.Write("EXCLUDE.TXT", "pacman.zip\r\n");
+    ApplyExcludeList();
+    EXPECT_EQ(g_GameList.GetCount(), 0);
+    EXPECT_EQ(g_GameList.GetPlaceholder(), (std::vector<std::string>{"NO ROMS FOUND!", "Extension:.ZIP"}));
+}
+
 TEST_F(ListTest, ExcludingFromAnEnhancedListKeepsEveryEntryWhole) {
     g_Config.m_bUseEnhanceList = "YES";
     dir.Write("RomList.txt",
