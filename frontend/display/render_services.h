@@ -1,0 +1,152 @@
+// What the screen renderer and the main screen paint ask of the rest of the front end: the game
+// list and its two list widgets, the per-game media of the four media zones and their transitions,
+// the configuration script and the plug-ins, the credits line, the video slots, the preview capture
+// and the filter keyboard. The program wires the real parts (SetRenderServices); tests record the
+// calls. Every operation is called on the UI thread.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/video/surface.h"
+
+class CLayoutItem;
+class ILayoutListWidgets;
+
+// The two widgets that can show the game list.
+enum class GameListWidget {
+    Marquee, // g_MarqueeList, the picture list
+    Text,    // g_GameTextList, the text list
+};
+
+// What a list widget shows as selected.
+struct ListSelection {
+    std::string key;   // "<name>.<SNAPEXTENSION>" of the selected entry, "" when the list is empty
+    int index = 0;     // selected row plus the widget's top index
+    std::string title; // shown text of the selected entry, "" when the list is empty
+};
+
+// How the text list widget is asked to draw.
+enum class TextListDraw {
+    Plain,     // CTextList::Draw (fixed-key layouts)
+    Rows,      // CGameTextList::Draw (a listtxt item in free mode)
+    RowBefore, // CGameTextList::RowBefore (a listtxt item otherwise)
+};
+
+// The four per-game media zones.
+enum class MediaZone { Snap, Marquee, Custom1, Custom2 };
+
+// One call of a zone's media resolver (ResolveSnapMedia and its siblings).
+struct ZoneMediaRequest {
+    std::string key;          // the selected key
+    std::string folder;       // SNAPDIR, MARQUEEDIR, CUSTOMDIR1 or CUSTOMDIR2
+    std::string missing_name; // picture of the layout folder shown when the game has none
+    int x = 0, y = 0, width = 0, height = 0;
+    int alpha = 255;
+    const CLayoutItem* item = nullptr; // frame settings and image mask; null for fixed-key layouts
+    bool replace = false; // place the picture at the rectangle at every call (not for the marquee)
+    int angle = 0;        // degrees
+};
+
+// Sections of the configuration script that the paint runs.
+enum class ConfigScriptSection { OnFrameDisplay, OnLayerDisplay };
+
+class IRenderServices {
+  public:
+    virtual ~IRenderServices() = default;
+
+    // The clock of every timing decision (GetTickCount: 32-bit milliseconds that wrap).
+    virtual std::uint32_t TickCount() = 0;
+
+    // --- Game list and list widgets ---------------------------------------------------------
+    // The shown game list (g_aGameNames): lower-case names without extension.
+    virtual int GameCount() = 0;
+    virtual std::string GameName(int index) = 0;
+    virtual ListSelection Selection(GameListWidget widget) = 0;
+    virtual void DrawTextList(TextListDraw how) = 0;
+    // CMarqueeList::Draw (PICTURE_FOLDER, LAYOUT_FOLDER).
+    virtual void DrawMarqueeList(const std::string& picture_folder, const std::string& layout_folder) = 0;
+    // CPictureList::Draw (PICTURE_FOLDER, LAYOUT_FOLDER, IMAGE_FILE_NAME).
+    virtual void DrawPictureList(const std::string& picture_folder, const std::string& layout_folder,
+                                 const std::string& image_file_name) = 0;
+    // The widgets as ApplyFixedLayoutSettings sees them; null while there are none.
+    virtual ILayoutListWidgets* LayoutListWidgets() = 0;
+
+    // --- Per-game media ---------------------------------------------------------------------
+    virtual void ResolveZoneMedia(MediaZone zone, const ZoneMediaRequest& request) = 0;
+    // AssignAllZoneMedia: plays the item's enter or exit movement and draws it there. ITEM is the
+    // frame's copy, INDEX its place in the draw order, TYPE its item type.
+    virtual void AssignAllZoneMedia(const CLayoutItem& item, int index, bool shown, std::uint32_t now,
+                                    const std::string& key, int type) = 0;
+    // ReadInfoKeyValues: the KEY=VALUE pairs of an existing game-information file as one text.
+    virtual std::string ReadInfoKeyValues(const std::string& path) = 0;
+
+    // --- Video slots (0 to 6 the image items, 11 the layout background) ----------------------
+    // CVideoStream::DrawFrame of g_aVideoStreams[SLOT]: stretches the slot's current picture onto
+    // DST_RECT of DST, every write kept inside DST, so a rectangle larger than DST loses what lies
+    // outside, never more. False, nothing drawn, when the slot has no picture.
+    virtual bool DrawVideoFrame(int slot, nivora::video::Surface& dst,
+                                const nivora::video::Rect& dst_rect) = 0;
+    // LoadLayoutIntroVideo: true when the layout folder's "Layout.avi" is open in slot 11.
+    virtual bool LoadLayoutIntroVideo() = 0;
+
+    // --- Scripts and plug-ins -----------------------------------------------------------------
+    virtual bool ConfigScriptReady() = 0;   // g_bConfigScriptReady
+    virtual bool PluginReady(int slot) = 0; // g_PluginReady[slot], slot 0 to 31
+    // CScriptObject::SetSelectedGame on g_ScriptObject, or on plug-in slot SLOT's object.
+    virtual void SetConfigScriptSelectedGame(const std::string& key, int index) = 0;
+    virtual void SetPluginSelectedGame(int slot, const std::string& key, int index) = 0;
+    // CScriptObject::SetCurrentLayer on g_ScriptObject.
+    virtual void SetCurrentLayer(int layer) = 0;
+    // RunConfigScript with the section's text.
+    virtual void RunConfigScript(ConfigScriptSection section) = 0;
+    virtual void RaisePluginRender() = 0;
+
+    // --- Credits, preview, filter keyboard ------------------------------------------------------
+    virtual std::int32_t Credits() = 0; // g_nCredits
+    virtual void SetCredits(std::int32_t credits) = 0;
+    virtual void DrawCredits(const std::string& text) = 0;
+    // SaveDesktopPreview: "preview.bmp" of the layout folder from the screen.
+    virtual void SaveDesktopPreview() = 0;
+    virtual void DrawFilterKeyboard() = 0;
+};
+
+// Services that answer nothing and draw nothing (an empty list, no media, no scripts), in place
+// until the program wires its own; the clock is the platform's.
+class CNoRenderServices : public IRenderServices {
+  public:
+    std::uint32_t TickCount() override;
+    int GameCount() override { return 0; }
+    std::string GameName(int) override { return {}; }
+    ListSelection Selection(GameListWidget) override { return {}; }
+    void DrawTextList(TextListDraw) override {}
+    void DrawMarqueeList(const std::string&, const std::string&) override {}
+    void DrawPictureList(const std::string&, const std::string&, const std::string&) override {}
+    ILayoutListWidgets* LayoutListWidgets() override { return nullptr; }
+    void ResolveZoneMedia(MediaZone, const ZoneMediaRequest&) override {}
+    void AssignAllZoneMedia(const CLayoutItem&, int, bool, std::uint32_t, const std::string&, int) override {}
+    std::string ReadInfoKeyValues(const std::string&) override { return {}; }
+    bool DrawVideoFrame(int, nivora::video::Surface&, const nivora::video::Rect&) override { return false; }
+    bool LoadLayoutIntroVideo() override { return false; }
+    bool ConfigScriptReady() override { return false; }
+    bool PluginReady(int) override { return false; }
+    void SetConfigScriptSelectedGame(const std::string&, int) override {}
+    void SetPluginSelectedGame(int, const std::string&, int) override {}
+    void SetCurrentLayer(int) override {}
+    void RunConfigScript(ConfigScriptSection) override {}
+    void RaisePluginRender() override {}
+    std::int32_t Credits() override { return m_nCredits; }
+    void SetCredits(std::int32_t credits) override { m_nCredits = credits; }
+    void DrawCredits(const std::string&) override {}
+    void SaveDesktopPreview() override {}
+    void DrawFilterKeyboard() override {}
+
+  private:
+    std::int32_t m_nCredits = 0;
+};
+
+// The services the renderer and the paint use: those given to SetRenderServices, else a
+// CNoRenderServices of the program's own. SERVICES must outlive its use; null goes back to the
+// default.
+void SetRenderServices(IRenderServices* services);
+IRenderServices& RenderServices();
