@@ -317,4 +317,62 @@ std::string MakeWav(int rate, int channels, int ms) {
     return file + body;
 }
 
+bool WriteSong(const std::filesystem::path& path, const char* encoder, int ms, std::string* error) {
+    Writer w;
+    if (avformat_alloc_output_context2(&w.format, nullptr, nullptr, path.c_str()) < 0 || !w.format) {
+        return Fail(error, "no muxer for " + path.string());
+    }
+    const AVCodec* codec = avcodec_find_encoder_by_name(encoder);
+    if (!codec) {
+        return Fail(error, std::string("no encoder ") + encoder);
+    }
+    constexpr int kRate = 44100;
+    w.audio = avcodec_alloc_context3(codec);
+    w.audio->sample_rate = kRate;
+    w.audio->sample_fmt = AV_SAMPLE_FMT_FLTP;
+    av_channel_layout_default(&w.audio->ch_layout, 2);
+    w.audio->bit_rate = 128000;
+    w.audio->time_base = AVRational{1, kRate};
+    if (w.format->oformat->flags & AVFMT_GLOBALHEADER) {
+        w.audio->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    }
+    if (avcodec_open2(w.audio, codec, nullptr) < 0) {
+        return Fail(error, std::string("cannot open the encoder ") + encoder);
+    }
+    w.audio_stream = avformat_new_stream(w.format, nullptr);
+    w.audio_stream->time_base = w.audio->time_base;
+    avcodec_parameters_from_context(w.audio_stream->codecpar, w.audio);
+    if (avio_open(&w.format->pb, path.c_str(), AVIO_FLAG_WRITE) < 0 || avformat_write_header(w.format, nullptr) < 0) {
+        return Fail(error, "cannot write " + path.string());
+    }
+    w.packet = av_packet_alloc();
+    w.sound = av_frame_alloc();
+    const int chunk = w.audio->frame_size > 0 ? w.audio->frame_size : 1024;
+    const std::int64_t total = static_cast<std::int64_t>(kRate) * ms / 1000;
+    for (std::int64_t at = 0; at < total; at += chunk) {
+        av_frame_unref(w.sound);
+        w.sound->format = AV_SAMPLE_FMT_FLTP;
+        w.sound->sample_rate = kRate;
+        av_channel_layout_default(&w.sound->ch_layout, 2);
+        w.sound->nb_samples = chunk;
+        av_frame_get_buffer(w.sound, 0);
+        for (int c = 0; c < 2; ++c) {
+            auto* s = reinterpret_cast<float*>(w.sound->data[c]);
+            for (int k = 0; k < chunk; ++k) {
+                s[k] = 0.2f * static_cast<float>(std::sin(2 * M_PI * 440.0 * static_cast<double>(at + k) / kRate));
+            }
+        }
+        w.sound->pts = at;
+        if (avcodec_send_frame(w.audio, w.sound) < 0 || !Drain(w, w.audio, w.audio_stream)) {
+            return Fail(error, "sound encoding failed");
+        }
+    }
+    avcodec_send_frame(w.audio, nullptr);
+    Drain(w, w.audio, w.audio_stream);
+    if (av_write_trailer(w.format) < 0) {
+        return Fail(error, "cannot finish the file");
+    }
+    return true;
+}
+
 }  // namespace nivora::testing

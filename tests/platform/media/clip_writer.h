@@ -56,4 +56,9 @@ constexpr std::uint16_t Rgb555(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
 // The bytes of a 16-bit PCM WAV file holding a tone of MS milliseconds.
 std::string MakeWav(int rate, int channels, int ms);
 
+// Encodes MS milliseconds of a stereo tone at 44100 Hz into PATH with the FFmpeg encoder named
+// ENCODER ("libmp3lame", "libvorbis"...), the container from the name (.mp3, .ogg). false, with the
+// reason in ERROR, when the encoder is missing or refuses.
+bool WriteSong(const std::filesystem::path& path, const char* encoder, int ms, std::string* error = nullptr);
+
 }  // namespace nivora::testing

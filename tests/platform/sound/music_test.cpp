@@ -46,6 +46,22 @@ TEST_F(MusicTest, PlaysWithPositionAndLength) {
     EXPECT_LT(MusicPositionMs(), MusicLengthMs());
 }
 
+TEST_F(MusicTest, Mp3AndOggPlayWithTheirLength) {
+    struct Case {
+        const char* name;
+        const char* encoder;
+    };
+    for (const Case& c : {Case{"BkMusic.mp3", "libmp3lame"}, Case{"screen.ogg", "libvorbis"}}) {
+        std::string error;
+        ASSERT_TRUE(nivora::testing::WriteSong(dir_ / c.name, c.encoder, 1000, &error)) << error;
+        ASSERT_TRUE(PlayMusic(dir_ / c.name, false, &error)) << c.name << ": " << error;
+        EXPECT_TRUE(IsMusicPlaying()) << c.name;
+        EXPECT_NEAR(static_cast<double>(MusicLengthMs()), 1000.0, 60.0) << c.name;
+        ASSERT_TRUE(WaitFor([] { return MusicPositionMs() >= 100; })) << c.name;
+        StopMusic();
+    }
+}
+
 TEST_F(MusicTest, PauseHoldsThePositionAndResumeGoesOn) {
     const auto path = dir_.Write("music.wav", nivora::testing::MakeWav(22050, 2, 2000));
     ASSERT_TRUE(PlayMusic(path, false));
