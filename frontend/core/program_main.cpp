@@ -10,6 +10,7 @@
 #include "frontend/core/startup.h"
 #include "frontend/core/window_procedure.h"
 #include "frontend/display/dx_display.h"
+#include "frontend/display/gdi_text.h"
 #include "frontend/lists/start_lists.h"
 #include "frontend/scripting/config_script_services.h"
 #include "platform/events/sdl_source.h"
@@ -22,6 +23,7 @@ int NivoraMain(int argc, const char* const* argv) {
     nivora::events::SdlMessageSource events;
     nivora::events::MessageQueue queue;
     queue.SetSource(&events);
+    nivora::display::InstallSpritePlaceholderText();
 
     CProgramStartupHost host;
     CStartListServices lists;
