@@ -11,6 +11,7 @@
 #include "frontend/core/window_procedure.h"
 #include "frontend/display/dx_display.h"
 #include "frontend/display/gdi_text.h"
+#include "platform/video/display.h"
 #include "frontend/lists/start_lists.h"
 #include "frontend/scripting/config_script_services.h"
 #include "platform/events/sdl_source.h"
@@ -45,8 +46,12 @@ int NivoraMain(int argc, const char* const* argv) {
         break;
     }
     }
-    // Everything that holds the window goes before SDL's event subsystem does.
+    // The window and everything that holds it go before SDL's event subsystem does.
     g_DxDisplay.ReleaseAll();
+    if (g_DxDisplay.m_hWnd != nullptr) {
+        g_DxDisplay.m_hWnd->Close();
+        g_DxDisplay.m_hWnd = nullptr;
+    }
     queue.SetSource(nullptr);
     return exit_code;
 }

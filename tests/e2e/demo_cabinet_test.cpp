@@ -46,6 +46,7 @@ TEST(DemoCabinet, RunsItsLoopAndLeavesOnTheExitKey) {
     player.join();
     EXPECT_EQ(exit_code, 0);
     EXPECT_EQ(g_DxDisplay.m_bInitialized, 0) << "the display is released before the program ends";
+    EXPECT_EQ(g_DxDisplay.m_hWnd, nullptr) << "and its window closed";
 }
 
 }  // namespace
