@@ -16,16 +16,16 @@
 namespace nivora::keytrap {
 
 struct KeyEvent {
-    std::uint16_t virtual_key = 0;  // Windows virtual-key code
-    bool down = false;              // pressed (true) or released
-    bool repeat = false;            // a key-repeat of a key held down (not a new press)
+    std::uint16_t virtual_key = 0; // Windows virtual-key code
+    bool down = false;             // pressed (true) or released
+    bool repeat = false;           // a key-repeat of a key held down (not a new press)
     bool operator==(const KeyEvent&) const = default;
 };
 
 using KeyHandler = std::function<void(const KeyEvent&)>;
 
 class KeySource {
-public:
+  public:
     virtual ~KeySource() = default;
     // One line for trace and diagnostics: "evdev: 2 keyboards (AT keyboard, I-PAC)".
     virtual std::string Describe() const = 0;
@@ -35,4 +35,4 @@ public:
     virtual void Stop() = 0;
 };
 
-}  // namespace nivora::keytrap
+} // namespace nivora::keytrap

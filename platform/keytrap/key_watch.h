@@ -20,11 +20,11 @@
 namespace nivora::keytrap {
 
 inline constexpr std::uint16_t kVkEscape = 27;
-inline constexpr std::uint16_t kVkCoin1 = 53;  // '5'
-inline constexpr std::uint16_t kVkCoin2 = 54;  // '6'
+inline constexpr std::uint16_t kVkCoin1 = 53; // '5'
+inline constexpr std::uint16_t kVkCoin2 = 54; // '6'
 
 class KeyWatch {
-public:
+  public:
     // Milliseconds of a monotonic clock.
     using Clock = std::function<std::uint64_t()>;
     static constexpr std::uint64_t kPressLifetime_ms = 1000;
@@ -41,7 +41,7 @@ public:
     // Zeroes both counts and forgets latched presses.
     void Reset();
 
-private:
+  private:
     std::uint64_t Now() const;
     bool TakeLatch(std::atomic<std::uint64_t>& latch);
 
@@ -54,4 +54,4 @@ private:
     std::atomic<bool> escape_down_{false};
 };
 
-}  // namespace nivora::keytrap
+} // namespace nivora::keytrap

@@ -14,14 +14,14 @@ namespace nivora::keytrap {
 namespace {
 
 struct Hook {
-    std::mutex mutex;  // guards everything but the watch and the code
+    std::mutex mutex; // guards everything but the watch and the code
     KeyWatch watch;
     bool installed = false;
     std::unique_ptr<KeySource> source;
     std::string report;
     const void* window = nullptr;
     int mode = 0;
-    std::optional<SourceFactories> factories;  // tests' factories
+    std::optional<SourceFactories> factories; // tests' factories
     std::atomic<std::uint32_t> application_code{0};
 };
 
@@ -32,25 +32,28 @@ Hook& TheHook() {
 }
 
 void UninstallLocked(Hook& hook) {
-    if (hook.source) hook.source->Stop();
+    if (hook.source)
+        hook.source->Stop();
     hook.source.reset();
     hook.installed = false;
     hook.report.clear();
     hook.watch.Reset();
 }
 
-}  // namespace
+} // namespace
 
 bool InstallKBHook(const void* window, int mode) {
     Hook& hook = TheHook();
     std::lock_guard lock(hook.mutex);
-    if (hook.installed) return hook.source != nullptr;
+    if (hook.installed)
+        return hook.source != nullptr;
     hook.installed = true;
     hook.window = window;
     hook.mode = mode;
     Selection selection = hook.factories ? SelectKeySource(*hook.factories, "") : SelectSystemKeySource();
     hook.report = selection.report;
-    if (selection.source && selection.source->Start([&hook](const KeyEvent& event) { hook.watch.OnKey(event); })) {
+    if (selection.source &&
+        selection.source->Start([&hook](const KeyEvent& event) { hook.watch.OnKey(event); })) {
         hook.source = std::move(selection.source);
     } else if (selection.source) {
         hook.report += " (could not start)";
@@ -58,14 +61,28 @@ bool InstallKBHook(const void* window, int mode) {
     return hook.source != nullptr;
 }
 
-void SetApplicationCode(std::uint32_t code) { TheHook().application_code = code; }
-std::uint32_t ApplicationCode() { return TheHook().application_code; }
+void SetApplicationCode(std::uint32_t code) {
+    TheHook().application_code = code;
+}
+std::uint32_t ApplicationCode() {
+    return TheHook().application_code;
+}
 
-bool IsCreditKeyPressed() { return TheHook().watch.TakeCreditPress(); }
-bool IsEscapePressed() { return TheHook().watch.TakeEscapePress(); }
-int GetKey5Count() { return TheHook().watch.Key5Count(); }
-int GetKey6Count() { return TheHook().watch.Key6Count(); }
-void ResetKeyCount() { TheHook().watch.Reset(); }
+bool IsCreditKeyPressed() {
+    return TheHook().watch.TakeCreditPress();
+}
+bool IsEscapePressed() {
+    return TheHook().watch.TakeEscapePress();
+}
+int GetKey5Count() {
+    return TheHook().watch.Key5Count();
+}
+int GetKey6Count() {
+    return TheHook().watch.Key6Count();
+}
+void ResetKeyCount() {
+    TheHook().watch.Reset();
+}
 
 std::string KeyTrapReport() {
     Hook& hook = TheHook();
@@ -99,5 +116,5 @@ void Reset() {
     hook.factories.reset();
 }
 
-}  // namespace testing
-}  // namespace nivora::keytrap
+} // namespace testing
+} // namespace nivora::keytrap

@@ -39,4 +39,4 @@ void ResetKeyCount();
 std::string KeyTrapReport();
 std::uint32_t ApplicationCode();
 
-}  // namespace nivora::keytrap
+} // namespace nivora::keytrap

@@ -12,7 +12,9 @@ struct TestKeySource::State {
 
 TestKeySource::TestKeySource() : state_(std::make_shared<State>()) {}
 
-std::string TestKeySource::Describe() const { return "test source"; }
+std::string TestKeySource::Describe() const {
+    return "test source";
+}
 
 bool TestKeySource::Start(KeyHandler handler) {
     std::lock_guard lock(state_->mutex);
@@ -32,7 +34,8 @@ bool TestKeySource::started() const {
 
 void TestKeySource::Send(const KeyEvent& event) {
     std::lock_guard lock(state_->mutex);
-    if (state_->handler) state_->handler(event);
+    if (state_->handler)
+        state_->handler(event);
 }
 
 void TestKeySource::Press(std::uint16_t vk) {
@@ -40,8 +43,14 @@ void TestKeySource::Press(std::uint16_t vk) {
     Up(vk);
 }
 
-void TestKeySource::Down(std::uint16_t vk) { Send({vk, true, false}); }
-void TestKeySource::Repeat(std::uint16_t vk) { Send({vk, true, true}); }
-void TestKeySource::Up(std::uint16_t vk) { Send({vk, false, false}); }
+void TestKeySource::Down(std::uint16_t vk) {
+    Send({vk, true, false});
+}
+void TestKeySource::Repeat(std::uint16_t vk) {
+    Send({vk, true, true});
+}
+void TestKeySource::Up(std::uint16_t vk) {
+    Send({vk, false, false});
+}
 
-}  // namespace nivora::keytrap
+} // namespace nivora::keytrap

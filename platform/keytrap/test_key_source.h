@@ -14,7 +14,7 @@
 namespace nivora::keytrap {
 
 class TestKeySource final : public KeySource {
-public:
+  public:
     TestKeySource();
 
     std::string Describe() const override;
@@ -29,10 +29,10 @@ public:
     // True while started.
     bool started() const;
 
-private:
+  private:
     void Send(const KeyEvent& event);
     struct State;
     std::shared_ptr<State> state_;
 };
 
-}  // namespace nivora::keytrap
+} // namespace nivora::keytrap

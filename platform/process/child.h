@@ -15,21 +15,21 @@ namespace nivora::process {
 
 // How a child ended.
 struct ExitStatus {
-    bool signaled = false;  // ended by a signal (SIGNAL), else by exit (CODE)
-    int code = 0;           // exit code; -1 when the end could not be read (reaped elsewhere)
+    bool signaled = false; // ended by a signal (SIGNAL), else by exit (CODE)
+    int code = 0;          // exit code; -1 when the end could not be read (reaped elsewhere)
     int signal = 0;
     bool operator==(const ExitStatus&) const = default;
 };
 
 // The standard output of a child started with pipes.
 struct CapturedOutput {
-    std::string text;        // every byte read, up to the capture limit
-    bool complete = false;   // the child (and all that shared the pipe) closed it: TEXT is whole
-    bool truncated = false;  // more than the limit came; the rest was read and dropped
+    std::string text;       // every byte read, up to the capture limit
+    bool complete = false;  // the child (and all that shared the pipe) closed it: TEXT is whole
+    bool truncated = false; // more than the limit came; the rest was read and dropped
 };
 
 class Child {
-public:
+  public:
     virtual ~Child() = default;
 
     // The process id (for trace lines); -1 for none.
@@ -55,4 +55,4 @@ public:
     virtual CapturedOutput Output(std::optional<std::chrono::milliseconds> limit) = 0;
 };
 
-}  // namespace nivora::process
+} // namespace nivora::process

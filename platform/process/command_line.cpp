@@ -4,10 +4,13 @@
 namespace nivora::process {
 namespace {
 
-constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+constexpr bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::size_t SkipBlanks(std::string_view text, std::size_t i) {
-    while (i < text.size() && IsBlank(text[i])) ++i;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
     return i;
 }
 
@@ -34,7 +37,8 @@ CommandWord ReadArgumentWord(std::string_view text, std::size_t& i) {
     bool in_quotes = false;
     while (i < text.size()) {
         const char c = text[i];
-        if (!in_quotes && IsBlank(c)) break;
+        if (!in_quotes && IsBlank(c))
+            break;
         if (c == '\\') {
             std::size_t run = 0;
             while (i < text.size() && text[i] == '\\') {
@@ -69,23 +73,27 @@ CommandWord ReadArgumentWord(std::string_view text, std::size_t& i) {
 }
 
 bool NeedsQuotes(std::string_view arg) {
-    if (arg.empty()) return true;
+    if (arg.empty())
+        return true;
     for (char c : arg) {
-        if (IsBlank(c) || c == '"') return true;
+        if (IsBlank(c) || c == '"')
+            return true;
     }
     return false;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<CommandWord> SplitCommandWords(std::string_view text) {
     std::vector<CommandWord> words;
     std::size_t i = SkipBlanks(text, 0);
-    if (i == text.size()) return words;
+    if (i == text.size())
+        return words;
     words.push_back(ReadProgramWord(text, i));
     while (true) {
         i = SkipBlanks(text, i);
-        if (i == text.size()) break;
+        if (i == text.size())
+            break;
         words.push_back(ReadArgumentWord(text, i));
     }
     return words;
@@ -93,12 +101,14 @@ std::vector<CommandWord> SplitCommandWords(std::string_view text) {
 
 std::vector<std::string> SplitCommandLine(std::string_view text) {
     std::vector<std::string> args;
-    for (auto& word : SplitCommandWords(text)) args.push_back(std::move(word.text));
+    for (auto& word : SplitCommandWords(text))
+        args.push_back(std::move(word.text));
     return args;
 }
 
 std::string QuoteArgument(std::string_view arg, bool always_quote) {
-    if (!always_quote && !NeedsQuotes(arg)) return std::string(arg);
+    if (!always_quote && !NeedsQuotes(arg))
+        return std::string(arg);
     std::string out = "\"";
     std::size_t backslashes = 0;
     for (char c : arg) {
@@ -135,4 +145,4 @@ std::string JoinCommandLine(const std::vector<std::string>& args) {
     return out;
 }
 
-}  // namespace nivora::process
+} // namespace nivora::process

@@ -48,4 +48,4 @@ std::string QuoteArgument(std::string_view arg, bool always_quote = false);
 // whenever the first argument holds no double quote. For logs and run-log lines: nothing runs this text.
 std::string JoinCommandLine(const std::vector<std::string>& args);
 
-}  // namespace nivora::process
+} // namespace nivora::process

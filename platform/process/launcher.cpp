@@ -9,8 +9,9 @@ Launch SpawnLauncher::Start(const StartRequest& request) {
     launch.error = started.error;
     launch.error_text = std::move(started.error_text);
     launch.program = std::move(started.program);
-    if (started.ok()) launch.child = std::make_unique<Process>(std::move(started.process));
+    if (started.ok())
+        launch.child = std::make_unique<Process>(std::move(started.process));
     return launch;
 }
 
-}  // namespace nivora::process
+} // namespace nivora::process

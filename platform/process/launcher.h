@@ -15,23 +15,23 @@
 namespace nivora::process {
 
 struct Launch {
-    std::unique_ptr<Child> child;   // null on failure
-    int error = 0;                  // errno value on failure
-    std::string error_text;         // the system's text for it
-    std::filesystem::path program;  // the program file found, when one was
+    std::unique_ptr<Child> child;  // null on failure
+    int error = 0;                 // errno value on failure
+    std::string error_text;        // the system's text for it
+    std::filesystem::path program; // the program file found, when one was
     bool ok() const { return child != nullptr; }
 };
 
 class Launcher {
-public:
+  public:
     virtual ~Launcher() = default;
     virtual Launch Start(const StartRequest& request) = 0;
 };
 
 // Starts real processes (start.h).
 class SpawnLauncher final : public Launcher {
-public:
+  public:
     Launch Start(const StartRequest& request) override;
 };
 
-}  // namespace nivora::process
+} // namespace nivora::process

@@ -8,12 +8,14 @@ namespace {
 std::string ValueProblem(const Placeholder& placeholder) {
     const std::string_view value = placeholder.value;
     const std::string token(placeholder.token);
-    if (value.find('\0') != std::string_view::npos) return token + " holds a zero byte";
+    if (value.find('\0') != std::string_view::npos)
+        return token + " holds a zero byte";
     if (placeholder.kind == ValueKind::Name) {
         if (value.find_first_of("/\\") != std::string_view::npos) {
             return token + " \"" + std::string(value) + "\" holds a folder separator";
         }
-        if (value == "." || value == "..") return token + " \"" + std::string(value) + "\" names a folder";
+        if (value == "." || value == "..")
+            return token + " \"" + std::string(value) + "\" names a folder";
     }
     return {};
 }
@@ -22,7 +24,7 @@ bool UsedIn(std::string_view text, std::string_view token) {
     return !token.empty() && text.find(token) != std::string_view::npos;
 }
 
-}  // namespace
+} // namespace
 
 std::string ReplacePlaceholders(std::string_view text, std::span<const Placeholder> placeholders) {
     std::string out;
@@ -53,8 +55,10 @@ Expansion ExpandPlaceholders(std::span<const CommandWord> words, std::span<const
     Expansion result;
     for (const auto& placeholder : placeholders) {
         bool used = false;
-        for (const auto& word : words) used = used || UsedIn(word.text, placeholder.token);
-        if (!used) continue;
+        for (const auto& word : words)
+            used = used || UsedIn(word.text, placeholder.token);
+        if (!used)
+            continue;
         if (std::string problem = ValueProblem(placeholder); !problem.empty()) {
             result.error = std::move(problem);
             return result;
@@ -67,7 +71,8 @@ Expansion ExpandPlaceholders(std::span<const CommandWord> words, std::span<const
             result.error = "the command names no program";
             return result;
         }
-        if (arg.empty() && !word.quoted) continue;
+        if (arg.empty() && !word.quoted)
+            continue;
         if (arg.starts_with('-') && !word.text.starts_with('-')) {
             result.error = "the argument \"" + arg + "\" would become an option of the program";
             return result;
@@ -83,4 +88,4 @@ Expansion ExpandCommandLine(std::string_view template_text, std::span<const Plac
     return ExpandPlaceholders(words, placeholders);
 }
 
-}  // namespace nivora::process
+} // namespace nivora::process

@@ -22,7 +22,8 @@
 // its argument vector is {file, argument}, one argument whether QUOTEPARAMS asks for quotes or not
 // (a blank in a folder name never splits it). QUOTEPARAMS then only decides how the run-log line
 // writes it: JoinCommandLine's first word, a blank, then QuoteArgument(argument, true) or the
-// argument as it is.
+// argument as it is. As on Windows, an empty argument is passed when it is quoted ({file, ""}) and
+// left out when it is not ({file}).
 #pragma once
 
 #include <span>
@@ -35,19 +36,19 @@
 namespace nivora::process {
 
 enum class ValueKind {
-    Text,  // a setting's text (a folder, an extension, a configuration name): put in as written
-    Name,  // a game or clone name: must be a plain name (see above)
+    Text, // a setting's text (a folder, an extension, a configuration name): put in as written
+    Name, // a game or clone name: must be a plain name (see above)
 };
 
 struct Placeholder {
-    std::string_view token;  // "[ROMNAME]"
+    std::string_view token; // "[ROMNAME]"
     std::string_view value;
     ValueKind kind = ValueKind::Text;
 };
 
 struct Expansion {
-    std::vector<std::string> args;  // empty on error
-    std::string error;              // "" on success
+    std::vector<std::string> args; // empty on error
+    std::string error;             // "" on success
     bool ok() const { return error.empty(); }
 };
 
@@ -61,4 +62,4 @@ Expansion ExpandPlaceholders(std::span<const CommandWord> words, std::span<const
 // SplitCommandWords(TEMPLATE_TEXT) expanded as above.
 Expansion ExpandCommandLine(std::string_view template_text, std::span<const Placeholder> placeholders);
 
-}  // namespace nivora::process
+} // namespace nivora::process

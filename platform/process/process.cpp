@@ -40,7 +40,8 @@ bool WriteAllNoSigpipe(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             broke = errno == EPIPE;
             ok = false;
             break;
@@ -60,13 +61,13 @@ bool WriteAllNoSigpipe(int fd, std::string_view bytes) {
     return ok;
 }
 
-}  // namespace
+} // namespace
 
 struct Process::State {
     pid_t pid = -1;
     int pidfd = -1;
-    std::mutex mutex;                   // guards status, the waitid() polling and the group signals
-    std::optional<ExitStatus> status;   // set once reaped
+    std::mutex mutex;                 // guards status, the waitid() polling and the group signals
+    std::optional<ExitStatus> status; // set once reaped
     std::mutex input_mutex;
     int input_fd = -1;
     std::unique_ptr<detail::OutputReader> reader;
@@ -79,22 +80,27 @@ struct Process::State {
         while (true) {
             {
                 std::lock_guard lock(mutex);
-                if (status || detail::HasEnded(pid)) return true;
+                if (status || detail::HasEnded(pid))
+                    return true;
             }
-            if (deadline && std::chrono::steady_clock::now() >= *deadline) return false;
+            if (deadline && std::chrono::steady_clock::now() >= *deadline)
+                return false;
             std::this_thread::sleep_for(kPollStep);
         }
     }
 
     std::optional<ExitStatus> ReapLocked() {
-        if (!status) status = detail::ReapIfEnded(pid);
+        if (!status)
+            status = detail::ReapIfEnded(pid);
         return status;
     }
 
     bool SignalLocked(int sig) {
-        if (status) return false;
-        if (::kill(-pid, sig) == 0) return true;
-        return ::kill(pid, sig) == 0;  // adopted without a group of its own
+        if (status)
+            return false;
+        if (::kill(-pid, sig) == 0)
+            return true;
+        return ::kill(pid, sig) == 0; // adopted without a group of its own
     }
 };
 
@@ -110,7 +116,8 @@ Process& Process::operator=(Process&& other) noexcept {
 }
 
 Process::~Process() {
-    if (!state_) return;
+    if (!state_)
+        return;
     CloseInput();
     state_->reader.reset();
     std::unique_lock lock(state_->mutex);
@@ -119,7 +126,8 @@ Process::~Process() {
         state_->pidfd = -1;
     }
     lock.unlock();
-    if (state_->pidfd >= 0) ::close(state_->pidfd);
+    if (state_->pidfd >= 0)
+        ::close(state_->pidfd);
 }
 
 Process Process::Adopt(int pid, int pidfd, int input_fd, int output_fd, std::size_t capture_limit) {
@@ -128,30 +136,40 @@ Process Process::Adopt(int pid, int pidfd, int input_fd, int output_fd, std::siz
     process.state_->pid = pid;
     process.state_->pidfd = pidfd;
     process.state_->input_fd = input_fd;
-    if (output_fd >= 0) process.state_->reader = std::make_unique<detail::OutputReader>(output_fd, capture_limit);
+    if (output_fd >= 0)
+        process.state_->reader = std::make_unique<detail::OutputReader>(output_fd, capture_limit);
     return process;
 }
 
-int Process::Id() const { return state_ ? state_->pid : -1; }
+int Process::Id() const {
+    return state_ ? state_->pid : -1;
+}
 
-bool Process::Running() { return state_ && !Wait(std::chrono::milliseconds(0)).has_value(); }
+bool Process::Running() {
+    return state_ && !Wait(std::chrono::milliseconds(0)).has_value();
+}
 
 std::optional<ExitStatus> Process::Wait(std::optional<std::chrono::milliseconds> limit) {
-    if (!state_) return Unknown();
+    if (!state_)
+        return Unknown();
     {
         std::lock_guard lock(state_->mutex);
-        if (state_->status) return state_->status;
+        if (state_->status)
+            return state_->status;
     }
-    if (!state_->WaitEnded(detail::DeadlineAfter(limit))) return std::nullopt;
+    if (!state_->WaitEnded(detail::DeadlineAfter(limit)))
+        return std::nullopt;
     std::lock_guard lock(state_->mutex);
     return state_->ReapLocked();
 }
 
 std::optional<ExitStatus> Process::Terminate(std::chrono::milliseconds grace) {
-    if (!state_) return Unknown();
+    if (!state_)
+        return Unknown();
     {
         std::lock_guard lock(state_->mutex);
-        if (state_->status) return state_->status;
+        if (state_->status)
+            return state_->status;
         state_->SignalLocked(SIGTERM);
     }
     state_->WaitEnded(detail::DeadlineAfter(grace));
@@ -161,34 +179,41 @@ std::optional<ExitStatus> Process::Terminate(std::chrono::milliseconds grace) {
         std::lock_guard lock(state_->mutex);
         state_->SignalLocked(SIGKILL);
     }
-    if (!state_->WaitEnded(detail::DeadlineAfter(kAfterKill))) return std::nullopt;
+    if (!state_->WaitEnded(detail::DeadlineAfter(kAfterKill)))
+        return std::nullopt;
     std::lock_guard lock(state_->mutex);
     return state_->ReapLocked();
 }
 
 bool Process::SignalGroup(int sig) {
-    if (!state_) return false;
+    if (!state_)
+        return false;
     std::lock_guard lock(state_->mutex);
     return state_->SignalLocked(sig);
 }
 
 bool Process::WriteInput(std::string_view bytes) {
-    if (!state_) return false;
+    if (!state_)
+        return false;
     std::lock_guard lock(state_->input_mutex);
-    if (state_->input_fd < 0) return false;
+    if (state_->input_fd < 0)
+        return false;
     return WriteAllNoSigpipe(state_->input_fd, bytes);
 }
 
 void Process::CloseInput() {
-    if (!state_) return;
+    if (!state_)
+        return;
     std::lock_guard lock(state_->input_mutex);
-    if (state_->input_fd >= 0) ::close(state_->input_fd);
+    if (state_->input_fd >= 0)
+        ::close(state_->input_fd);
     state_->input_fd = -1;
 }
 
 CapturedOutput Process::Output(std::optional<std::chrono::milliseconds> limit) {
-    if (!state_ || !state_->reader) return {};
+    if (!state_ || !state_->reader)
+        return {};
     return state_->reader->Take(detail::DeadlineAfter(limit));
 }
 
-}  // namespace nivora::process
+} // namespace nivora::process

@@ -21,7 +21,7 @@
 namespace nivora::process {
 
 class Process final : public Child {
-public:
+  public:
     Process();
     ~Process() override;
     Process(Process&& other) noexcept;
@@ -53,9 +53,9 @@ public:
     // false once the child was reaped or when kill() fails.
     bool SignalGroup(int sig);
 
-private:
+  private:
     struct State;
     std::unique_ptr<State> state_;
 };
 
-}  // namespace nivora::process
+} // namespace nivora::process

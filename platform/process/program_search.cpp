@@ -15,18 +15,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+constexpr bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
 
 bool HasSeparator(std::string_view name) {
     for (char c : name) {
-        if (IsSeparator(c)) return true;
+        if (IsSeparator(c))
+            return true;
     }
     return false;
 }
 
 // "C:..." or a leading separator: a path that does not depend on a folder.
 bool IsRooted(std::string_view name) {
-    if (!name.empty() && IsSeparator(name.front())) return true;
+    if (!name.empty() && IsSeparator(name.front()))
+        return true;
     return name.size() >= 2 && name[1] == ':' &&
            ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
 }
@@ -38,7 +42,8 @@ bool EndsWithExe(std::string_view name) {
 // The forms of NAME to try in one place: as given, then without ".exe".
 std::vector<std::string> Forms(std::string_view name) {
     std::vector<std::string> forms{std::string(name)};
-    if (EndsWithExe(name)) forms.emplace_back(name.substr(0, name.size() - 4));
+    if (EndsWithExe(name))
+        forms.emplace_back(name.substr(0, name.size() - 4));
     return forms;
 }
 
@@ -58,7 +63,8 @@ fs::path CurrentFolder() {
 // native root, so native folders pass through.
 std::string Joined(const fs::path& folder, std::string_view name) {
     std::string text = folder.string();
-    if (!text.empty() && text.back() != '/') text += '/';
+    if (!text.empty() && text.back() != '/')
+        text += '/';
     text += name;
     return text;
 }
@@ -67,9 +73,11 @@ std::string Joined(const fs::path& folder, std::string_view name) {
 // that may not be run is remembered in SAW_DENIED.
 bool TryPath(const std::string& windows_path, FoundProgram& found, bool& saw_denied) {
     const auto native = files::Resolve(windows_path, files::EntryKind::File);
-    if (!native) return false;
+    if (!native)
+        return false;
     std::error_code ec;
-    if (!fs::is_regular_file(*native, ec)) return false;
+    if (!fs::is_regular_file(*native, ec))
+        return false;
     if (::access(native->c_str(), X_OK) != 0) {
         saw_denied = true;
         return false;
@@ -92,15 +100,18 @@ std::vector<fs::path> PathFolders(const ProgramSearch& search) {
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t end = text.find(':', start);
-        const std::string part = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (!part.empty()) folders.emplace_back(part);  // an empty entry would mean the current folder
-        if (end == std::string::npos) break;
+        const std::string part =
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!part.empty())
+            folders.emplace_back(part); // an empty entry would mean the current folder
+        if (end == std::string::npos)
+            break;
         start = end + 1;
     }
     return folders;
 }
 
-}  // namespace
+} // namespace
 
 std::string_view FolderOf(std::string_view windows_path) {
     const std::size_t last = windows_path.find_last_of("\\/");
@@ -110,24 +121,29 @@ std::string_view FolderOf(std::string_view windows_path) {
 FoundProgram FindProgram(std::string_view program, const ProgramSearch& search) {
     FoundProgram found;
     found.error = ENOENT;
-    if (program.empty()) return found;
+    if (program.empty())
+        return found;
     bool saw_denied = false;
     const fs::path run_folder = search.run_folder.empty() ? CurrentFolder() : search.run_folder;
 
     if (HasSeparator(program)) {
         for (const auto& form : Forms(program)) {
             const std::string path = IsRooted(form) ? form : Joined(run_folder, form);
-            if (TryPath(path, found, saw_denied)) return found;
+            if (TryPath(path, found, saw_denied))
+                return found;
         }
     } else {
         std::vector<fs::path> places;
         places.push_back(search.program_folder.empty() ? RunningProgramFolder() : search.program_folder);
         places.push_back(run_folder);
-        for (auto& folder : PathFolders(search)) places.push_back(std::move(folder));
+        for (auto& folder : PathFolders(search))
+            places.push_back(std::move(folder));
         for (const auto& place : places) {
-            if (place.empty()) continue;
+            if (place.empty())
+                continue;
             for (const auto& form : Forms(program)) {
-                if (TryPath(Joined(place, form), found, saw_denied)) return found;
+                if (TryPath(Joined(place, form), found, saw_denied))
+                    return found;
             }
         }
     }
@@ -135,4 +151,4 @@ FoundProgram FindProgram(std::string_view program, const ProgramSearch& search) 
     return found;
 }
 
-}  // namespace nivora::process
+} // namespace nivora::process

@@ -21,14 +21,14 @@
 namespace nivora::process {
 
 struct ProgramSearch {
-    std::filesystem::path program_folder;     // empty: the folder of the running program (/proc/self/exe)
-    std::filesystem::path run_folder;         // native; empty: the process's current folder
-    std::optional<std::string> path_folders;  // PATH's text; nullopt: the environment's PATH
+    std::filesystem::path program_folder;    // empty: the folder of the running program (/proc/self/exe)
+    std::filesystem::path run_folder;        // native; empty: the process's current folder
+    std::optional<std::string> path_folders; // PATH's text; nullopt: the environment's PATH
 };
 
 struct FoundProgram {
-    std::filesystem::path path;  // native, empty when not found
-    int error = 0;               // errno value when not found
+    std::filesystem::path path; // native, empty when not found
+    int error = 0;              // errno value when not found
     bool ok() const { return error == 0; }
 };
 
@@ -38,4 +38,4 @@ FoundProgram FindProgram(std::string_view program, const ProgramSearch& search);
 // ("C:\MAME\MAME.exe" -> "C:\MAME"); "" when there is none.
 std::string_view FolderOf(std::string_view windows_path);
 
-}  // namespace nivora::process
+} // namespace nivora::process

@@ -5,7 +5,7 @@ namespace nivora::process {
 
 // The front end's side of a scripted child.
 class FakeChild final : public Child {
-public:
+  public:
     explicit FakeChild(std::shared_ptr<FakeChildControl> control) : control_(std::move(control)) {}
     ~FakeChild() override {
         std::lock_guard lock(control_->mutex_);
@@ -38,7 +38,7 @@ public:
             control_->terminated_ = true;
             ExitStatus status;
             status.signaled = true;
-            status.signal = 15;  // SIGTERM
+            status.signal = 15; // SIGTERM
             control_->status_ = status;
             control_->changed_.notify_all();
         }
@@ -47,7 +47,8 @@ public:
 
     bool WriteInput(std::string_view bytes) override {
         std::lock_guard lock(control_->mutex_);
-        if (control_->input_closed_) return false;
+        if (control_->input_closed_)
+            return false;
         control_->input_ += bytes;
         return true;
     }
@@ -65,13 +66,14 @@ public:
         return output;
     }
 
-private:
+  private:
     std::shared_ptr<FakeChildControl> control_;
 };
 
 void FakeChildControl::Finish(int code) {
     std::lock_guard lock(mutex_);
-    if (status_) return;
+    if (status_)
+        return;
     ExitStatus status;
     status.code = code;
     status_ = status;
@@ -146,4 +148,4 @@ void RecordingLauncher::SetOutput(std::string text) {
     output_ = std::move(text);
 }
 
-}  // namespace nivora::process
+} // namespace nivora::process

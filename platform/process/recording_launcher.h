@@ -21,7 +21,7 @@ namespace nivora::process {
 
 // The test's side of one scripted child.
 class FakeChildControl {
-public:
+  public:
     // Ends the child as if it exited with CODE.
     void Finish(int code = 0);
     bool finished() const;
@@ -36,7 +36,7 @@ public:
     void SetOutput(std::string text);
     int id() const { return id_; }
 
-private:
+  private:
     friend class FakeChild;
     friend class RecordingLauncher;
     explicit FakeChildControl(int id) : id_(id) {}
@@ -53,7 +53,7 @@ private:
 };
 
 class RecordingLauncher final : public Launcher {
-public:
+  public:
     Launch Start(const StartRequest& request) override;
 
     // The requests made so far, in order.
@@ -65,7 +65,7 @@ public:
     // Children handed out from now on print TEXT.
     void SetOutput(std::string text);
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<StartRequest> requests_;
     std::vector<std::shared_ptr<FakeChildControl>> children_;
@@ -74,4 +74,4 @@ private:
     int next_id_ = 1000;
 };
 
-}  // namespace nivora::process
+} // namespace nivora::process

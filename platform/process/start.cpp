@@ -25,8 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Signals whose "ignore" setting would otherwise pass through exec into the child.
-constexpr std::array kDefaultSignals{SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGCHLD, SIGALRM,
-                                     SIGUSR1, SIGUSR2, SIGTSTP, SIGTTIN, SIGTTOU};
+constexpr std::array kDefaultSignals{SIGPIPE, SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGCHLD,
+                                     SIGALRM, SIGUSR1, SIGUSR2, SIGTSTP, SIGTTIN, SIGTTOU};
 
 StartResult Failure(int error) {
     StartResult result;
@@ -36,7 +36,7 @@ StartResult Failure(int error) {
 }
 
 class Fd {
-public:
+  public:
     Fd() = default;
     explicit Fd(int fd) : fd_(fd) {}
     ~Fd() { reset(); }
@@ -45,17 +45,19 @@ public:
     int get() const { return fd_; }
     int release() { return std::exchange(fd_, -1); }
     void reset(int fd = -1) {
-        if (fd_ >= 0) ::close(fd_);
+        if (fd_ >= 0)
+            ::close(fd_);
         fd_ = fd;
     }
 
-private:
+  private:
     int fd_ = -1;
 };
 
 bool MakePipe(Fd& read_end, Fd& write_end) {
     int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0) return false;
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return false;
     read_end.reset(fds[0]);
     write_end.reset(fds[1]);
     return true;
@@ -83,7 +85,7 @@ fs::path CurrentFolder() {
     return ec ? fs::path() : current;
 }
 
-}  // namespace
+} // namespace
 
 std::string ErrorText(int error) {
     std::array<char, 256> buffer{};
@@ -93,18 +95,24 @@ std::string ErrorText(int error) {
 }
 
 StartResult Start(const StartRequest& request) {
-    if (request.args.empty() || request.args[0].empty()) return Failure(ENOENT);
+    if (request.args.empty() || request.args[0].empty())
+        return Failure(ENOENT);
     for (const auto& arg : request.args) {
-        if (arg.find('\0') != std::string::npos) return Failure(EINVAL);
+        if (arg.find('\0') != std::string::npos)
+            return Failure(EINVAL);
     }
 
     fs::path run_folder;
     if (request.work_folder == WorkFolder::Given) {
         const auto folder = files::Resolve(request.folder, files::EntryKind::Folder);
-        if (!folder) return Failure(ENOENT);
+        if (!folder)
+            return Failure(ENOENT);
         std::error_code ec;
-        if (!fs::is_directory(*folder, ec)) return Failure(ENOTDIR);
-        run_folder = *folder;
+        if (!fs::is_directory(*folder, ec))
+            return Failure(ENOTDIR);
+        run_folder = fs::absolute(*folder, ec);
+        if (ec)
+            return Failure(ec.value());
     } else {
         run_folder = CurrentFolder();
     }
@@ -113,8 +121,10 @@ StartResult Start(const StartRequest& request) {
     search.program_folder = request.program_folder;
     search.run_folder = run_folder;
     const FoundProgram found = FindProgram(request.args[0], search);
-    if (!found.ok()) return Failure(found.error);
-    if (request.work_folder == WorkFolder::Program) run_folder = found.path.parent_path();
+    if (!found.ok())
+        return Failure(found.error);
+    if (request.work_folder == WorkFolder::Program)
+        run_folder = found.path.parent_path();
 
     Fd child_in, parent_in, parent_out, child_out;
     if (request.pipes && (!MakePipe(child_in, parent_in) || !MakePipe(parent_out, child_out))) {
@@ -130,10 +140,12 @@ StartResult Start(const StartRequest& request) {
     posix_spawnattr_setsigmask(&setup.attr, &mask);
     sigset_t defaults;
     sigemptyset(&defaults);
-    for (int sig : kDefaultSignals) sigaddset(&defaults, sig);
+    for (int sig : kDefaultSignals)
+        sigaddset(&defaults, sig);
     posix_spawnattr_setsigdefault(&setup.attr, &defaults);
 
-    if (!run_folder.empty()) posix_spawn_file_actions_addchdir_np(&setup.actions, run_folder.c_str());
+    if (!run_folder.empty())
+        posix_spawn_file_actions_addchdir_np(&setup.actions, run_folder.c_str());
     if (request.pipes) {
         posix_spawn_file_actions_adddup2(&setup.actions, child_in.get(), STDIN_FILENO);
         posix_spawn_file_actions_adddup2(&setup.actions, child_out.get(), STDOUT_FILENO);
@@ -142,12 +154,15 @@ StartResult Start(const StartRequest& request) {
 
     std::vector<char*> argv;
     argv.reserve(request.args.size() + 1);
-    for (const auto& arg : request.args) argv.push_back(const_cast<char*>(arg.c_str()));
+    for (const auto& arg : request.args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
 
     pid_t pid = -1;
-    const int spawned = ::posix_spawn(&pid, found.path.c_str(), &setup.actions, &setup.attr, argv.data(), environ);
-    if (spawned != 0) return Failure(spawned);
+    const int spawned =
+        ::posix_spawn(&pid, found.path.c_str(), &setup.actions, &setup.attr, argv.data(), environ);
+    if (spawned != 0)
+        return Failure(spawned);
     child_in.reset();
     child_out.reset();
 
@@ -159,4 +174,4 @@ StartResult Start(const StartRequest& request) {
     return result;
 }
 
-}  // namespace nivora::process
+} // namespace nivora::process

@@ -26,19 +26,19 @@
 namespace nivora::process {
 
 enum class WorkFolder {
-    Inherit,  // the front end's current folder
-    Program,  // the folder the program file was found in
-    Given,    // FOLDER
+    Inherit, // the front end's current folder
+    Program, // the folder the program file was found in
+    Given,   // FOLDER
 };
 
 struct StartRequest {
-    std::vector<std::string> args{};  // ARGS[0] names the program
+    std::vector<std::string> args{}; // ARGS[0] names the program
     WorkFolder work_folder = WorkFolder::Inherit;
-    std::string folder{};  // Windows-form or native folder, for WorkFolder::Given; must exist
+    std::string folder{}; // Windows-form or native folder, for WorkFolder::Given; must exist
     bool hidden = false;
     bool pipes = false;
-    std::size_t capture_limit = Process::kDefaultCaptureLimit;  // bytes of output kept, with PIPES
-    std::filesystem::path program_folder{};  // the front end's folder for the search; empty: its own
+    std::size_t capture_limit = Process::kDefaultCaptureLimit; // bytes of output kept, with PIPES
+    std::filesystem::path program_folder{}; // the front end's folder for the search; empty: its own
     bool operator==(const StartRequest&) const = default;
 };
 
@@ -46,8 +46,8 @@ struct StartResult {
     Process process;               // empty on failure
     int error = 0;                 // errno value on failure
     std::string error_text;        // the system's text for ERROR ("No such file or directory")
-    std::filesystem::path program;  // the file found (native), empty when none was
-    std::filesystem::path folder;   // the folder the child runs in (native)
+    std::filesystem::path program; // the file found (native), empty when none was
+    std::filesystem::path folder;  // the folder the child runs in (native)
     bool ok() const { return error == 0; }
 };
 
@@ -56,4 +56,4 @@ StartResult Start(const StartRequest& request);
 // The system's text for the errno value ERROR (strerror), as the front end shows it.
 std::string ErrorText(int error);
 
-}  // namespace nivora::process
+} // namespace nivora::process

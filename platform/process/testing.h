@@ -7,4 +7,4 @@ namespace nivora::process::testing {
 // pidfds where the kernel has them (false).
 void ForceWaitPolling(bool on);
 
-}  // namespace nivora::process::testing
+} // namespace nivora::process::testing

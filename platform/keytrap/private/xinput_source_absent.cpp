@@ -8,4 +8,4 @@ std::unique_ptr<KeySource> OpenXInputKeys(std::string& why_not) {
     return nullptr;
 }
 
-}  // namespace nivora::keytrap
+} // namespace nivora::keytrap

@@ -28,4 +28,4 @@ ExitStatus ReapBlocking(pid_t pid);
 void SetForcePolling(bool on);
 bool ForcePolling();
 
-}  // namespace nivora::process::detail
+} // namespace nivora::process::detail

@@ -21,9 +21,12 @@ OutputReader::~OutputReader() {
         const std::uint64_t one = 1;
         [[maybe_unused]] const ssize_t written = ::write(stop_fd_, &one, sizeof one);
     }
-    if (thread_.joinable()) thread_.join();
-    if (stop_fd_ >= 0) ::close(stop_fd_);
-    if (fd_ >= 0) ::close(fd_);
+    if (thread_.joinable())
+        thread_.join();
+    if (stop_fd_ >= 0)
+        ::close(stop_fd_);
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 void OutputReader::Run() {
@@ -33,19 +36,25 @@ void OutputReader::Run() {
         const nfds_t count = stop_fd_ >= 0 ? 2 : 1;
         const int ready = ::poll(entries.data(), count, -1);
         if (ready < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             break;
         }
-        if (count == 2 && (entries[1].revents & POLLIN) != 0) return;  // stopped: not complete
-        if (entries[0].revents == 0) continue;
+        if (count == 2 && (entries[1].revents & POLLIN) != 0)
+            return; // stopped: not complete
+        if (entries[0].revents == 0)
+            continue;
         const ssize_t got = ::read(fd_, buffer.data(), buffer.size());
-        if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-        if (got <= 0) break;  // end of file, or an error that ends the capture as it is
+        if (got < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (got <= 0)
+            break; // end of file, or an error that ends the capture as it is
         std::lock_guard lock(mutex_);
         const std::size_t size = static_cast<std::size_t>(got);
         const std::size_t room = limit_ - std::min(limit_, output_.text.size());
         output_.text.append(buffer.data(), std::min(room, size));
-        if (size > room) output_.truncated = true;
+        if (size > room)
+            output_.truncated = true;
     }
     std::lock_guard lock(mutex_);
     output_.complete = true;
@@ -62,4 +71,4 @@ CapturedOutput OutputReader::Take(const Deadline& deadline) {
     return output_;
 }
 
-}  // namespace nivora::process::detail
+} // namespace nivora::process::detail

@@ -11,7 +11,7 @@
 namespace nivora::process::detail {
 
 class OutputReader {
-public:
+  public:
     // Takes ownership of FD and reads it until end-of-file, keeping at most LIMIT bytes.
     OutputReader(int fd, std::size_t limit);
     // Stops reading (what was not read is lost) and closes the descriptor.
@@ -22,7 +22,7 @@ public:
     // What was read, once complete or at DEADLINE.
     CapturedOutput Take(const Deadline& deadline);
 
-private:
+  private:
     void Run();
 
     int fd_;
@@ -34,4 +34,4 @@ private:
     std::thread thread_;
 };
 
-}  // namespace nivora::process::detail
+} // namespace nivora::process::detail

@@ -13,8 +13,9 @@ namespace nivora::process::detail {
 void ReapLater(pid_t pid, int pidfd) {
     std::thread([pid, pidfd] {
         ReapBlocking(pid);
-        if (pidfd >= 0) ::close(pidfd);
+        if (pidfd >= 0)
+            ::close(pidfd);
     }).detach();
 }
 
-}  // namespace nivora::process::detail
+} // namespace nivora::process::detail

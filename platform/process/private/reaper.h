@@ -8,4 +8,4 @@ namespace nivora::process::detail {
 // Waits for PID in the background and reaps it when it ends, then closes PIDFD (when not -1).
 void ReapLater(pid_t pid, int pidfd);
 
-}  // namespace nivora::process::detail
+} // namespace nivora::process::detail

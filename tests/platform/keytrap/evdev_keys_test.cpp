@@ -56,7 +56,8 @@ TEST(EvdevKeysTest, KeysTheFrontEndUsesMapToTheirCodes) {
         {BTN_SOUTH, 0, "gamepad button"},
         {100000, 0, "out of range"},
     };
-    for (const auto& c : cases) EXPECT_EQ(VirtualKeyFromEvdev(c.code), c.vk) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(VirtualKeyFromEvdev(c.code), c.vk) << c.name;
 }
 
 TEST(EvdevKeysTest, XKeycodesAreEvdevCodesPlusEight) {
@@ -76,12 +77,15 @@ TEST(EvdevKeysTest, EventsBecomeKeyEvents) {
 }
 
 TEST(EvdevKeysTest, EveryLetterAndDigitIsItsCharacter) {
-    const unsigned letters[] = {KEY_A, KEY_B, KEY_C, KEY_D, KEY_E, KEY_F, KEY_G, KEY_H, KEY_I, KEY_J, KEY_K, KEY_L, KEY_M,
-                                KEY_N, KEY_O, KEY_P, KEY_Q, KEY_R, KEY_S, KEY_T, KEY_U, KEY_V, KEY_W, KEY_X, KEY_Y, KEY_Z};
-    for (unsigned i = 0; i < 26; ++i) EXPECT_EQ(VirtualKeyFromEvdev(letters[i]), 'A' + i);
+    const unsigned letters[] = {KEY_A, KEY_B, KEY_C, KEY_D, KEY_E, KEY_F, KEY_G, KEY_H, KEY_I,
+                                KEY_J, KEY_K, KEY_L, KEY_M, KEY_N, KEY_O, KEY_P, KEY_Q, KEY_R,
+                                KEY_S, KEY_T, KEY_U, KEY_V, KEY_W, KEY_X, KEY_Y, KEY_Z};
+    for (unsigned i = 0; i < 26; ++i)
+        EXPECT_EQ(VirtualKeyFromEvdev(letters[i]), 'A' + i);
     const unsigned digits[] = {KEY_0, KEY_1, KEY_2, KEY_3, KEY_4, KEY_5, KEY_6, KEY_7, KEY_8, KEY_9};
-    for (unsigned i = 0; i < 10; ++i) EXPECT_EQ(VirtualKeyFromEvdev(digits[i]), '0' + i);
+    for (unsigned i = 0; i < 10; ++i)
+        EXPECT_EQ(VirtualKeyFromEvdev(digits[i]), '0' + i);
 }
 
-}  // namespace
-}  // namespace nivora::keytrap
+} // namespace
+} // namespace nivora::keytrap

@@ -12,7 +12,9 @@ namespace {
 
 using nivora::testing::TempDir;
 
-bool Says(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Says(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 TEST(EvdevSourceTest, EmptyFolderHasNoReadableKeyboard) {
     TempDir tmp;
@@ -50,5 +52,5 @@ TEST(EvdevSourceTest, MachineKeyboardsOrAReason) {
     }
 }
 
-}  // namespace
-}  // namespace nivora::keytrap
+} // namespace
+} // namespace nivora::keytrap

@@ -24,20 +24,24 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 class VirtualKeyboard {
-public:
+  public:
     VirtualKeyboard() {
         const int probe = ::open("/dev/uinput", O_RDWR | O_CLOEXEC);
-        if (probe < 0) return;
+        if (probe < 0)
+            return;
         ::close(probe);
         libevdev* evdev = libevdev_new();
         libevdev_set_name(evdev, "nivora test keyboard");
         libevdev_enable_event_type(evdev, EV_KEY);
-        for (unsigned code : {KEY_5, KEY_6, KEY_ESC, KEY_A}) libevdev_enable_event_code(evdev, EV_KEY, code, nullptr);
-        if (libevdev_uinput_create_from_device(evdev, LIBEVDEV_UINPUT_OPEN_MANAGED, &device_) != 0) device_ = nullptr;
+        for (unsigned code : {KEY_5, KEY_6, KEY_ESC, KEY_A})
+            libevdev_enable_event_code(evdev, EV_KEY, code, nullptr);
+        if (libevdev_uinput_create_from_device(evdev, LIBEVDEV_UINPUT_OPEN_MANAGED, &device_) != 0)
+            device_ = nullptr;
         libevdev_free(evdev);
     }
     ~VirtualKeyboard() {
-        if (device_ != nullptr) libevdev_uinput_destroy(device_);
+        if (device_ != nullptr)
+            libevdev_uinput_destroy(device_);
     }
     VirtualKeyboard(const VirtualKeyboard&) = delete;
     VirtualKeyboard& operator=(const VirtualKeyboard&) = delete;
@@ -50,12 +54,12 @@ public:
         libevdev_uinput_write_event(device_, EV_SYN, SYN_REPORT, 0);
     }
 
-private:
+  private:
     libevdev_uinput* device_ = nullptr;
 };
 
 class Collector {
-public:
+  public:
     KeyHandler Handler() {
         return [this](const KeyEvent& event) {
             std::lock_guard lock(mutex_);
@@ -70,20 +74,22 @@ public:
         return events_;
     }
 
-private:
+  private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<KeyEvent> events_;
 };
 
 bool WaitForNode(const fs::path& node) {
-    for (int i = 0; i < 200 && ::access(node.c_str(), R_OK) != 0; ++i) std::this_thread::sleep_for(10ms);
+    for (int i = 0; i < 200 && ::access(node.c_str(), R_OK) != 0; ++i)
+        std::this_thread::sleep_for(10ms);
     return ::access(node.c_str(), R_OK) == 0;
 }
 
 TEST(EvdevUinputTest, KeysArriveAndTheKeyboardIsNotGrabbed) {
     VirtualKeyboard keyboard;
-    if (!keyboard.ready()) GTEST_SKIP() << "no /dev/uinput";
+    if (!keyboard.ready())
+        GTEST_SKIP() << "no /dev/uinput";
     ASSERT_TRUE(WaitForNode(keyboard.node()));
     std::string why_not;
     auto source = OpenEvdevKeyboards(keyboard.node().parent_path(), why_not);
@@ -112,7 +118,8 @@ TEST(EvdevUinputTest, KeysArriveAndTheKeyboardIsNotGrabbed) {
 
 TEST(EvdevUinputTest, KeyboardPluggedInLaterIsPickedUp) {
     VirtualKeyboard first;
-    if (!first.ready()) GTEST_SKIP() << "no /dev/uinput";
+    if (!first.ready())
+        GTEST_SKIP() << "no /dev/uinput";
     ASSERT_TRUE(WaitForNode(first.node()));
     std::string why_not;
     auto source = OpenEvdevKeyboards(first.node().parent_path(), why_not);
@@ -136,5 +143,5 @@ TEST(EvdevUinputTest, KeyboardPluggedInLaterIsPickedUp) {
     source->Stop();
 }
 
-}  // namespace
-}  // namespace nivora::keytrap
+} // namespace
+} // namespace nivora::keytrap

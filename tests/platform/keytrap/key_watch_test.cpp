@@ -13,7 +13,7 @@ namespace {
 constexpr std::uint16_t kVkNumpad5 = 101;
 
 class KeyWatchTest : public ::testing::Test {
-protected:
+  protected:
     void Press(std::uint16_t vk) {
         watch_.OnKey({vk, true, false});
         watch_.OnKey({vk, false, false});
@@ -24,9 +24,10 @@ protected:
 };
 
 TEST_F(KeyWatchTest, CoinPressesAreCountedPerKey) {
-    for (int i = 0; i < 3; ++i) Press(kVkCoin1);
+    for (int i = 0; i < 3; ++i)
+        Press(kVkCoin1);
     Press(kVkCoin2);
-    Press(kVkNumpad5);  // the keypad's 5 is no coin key
+    Press(kVkNumpad5); // the keypad's 5 is no coin key
     Press('7');
     EXPECT_EQ(watch_.Key5Count(), 3);
     EXPECT_EQ(watch_.Key6Count(), 1);
@@ -34,7 +35,8 @@ TEST_F(KeyWatchTest, CoinPressesAreCountedPerKey) {
 
 TEST_F(KeyWatchTest, HeldKeyCountsOnce) {
     watch_.OnKey({kVkCoin1, true, false});
-    for (int i = 0; i < 5; ++i) watch_.OnKey({kVkCoin1, true, true});
+    for (int i = 0; i < 5; ++i)
+        watch_.OnKey({kVkCoin1, true, true});
     watch_.OnKey({kVkCoin1, false, false});
     EXPECT_EQ(watch_.Key5Count(), 1);
 }
@@ -53,10 +55,10 @@ TEST_F(KeyWatchTest, ResetZeroesCountsAndForgetsPresses) {
 // What Take* answers on successive polls after a sequence of events.
 struct LatchCase {
     const char* name;
-    std::uint16_t vk;        // pressed at t=5000
-    std::uint64_t asked_at;  // first poll
-    bool credit;             // TakeCreditPress at ASKED_AT
-    bool escape;             // TakeEscapePress at ASKED_AT
+    std::uint16_t vk;       // pressed at t=5000
+    std::uint64_t asked_at; // first poll
+    bool credit;            // TakeCreditPress at ASKED_AT
+    bool escape;            // TakeEscapePress at ASKED_AT
 };
 
 TEST_F(KeyWatchTest, PressIsReportedOnceWithinItsLifetime) {
@@ -105,5 +107,5 @@ TEST(KeyWatchClockTest, RealClockKeepsAFreshPress) {
     EXPECT_FALSE(watch.TakeEscapePress());
 }
 
-}  // namespace
-}  // namespace nivora::keytrap
+} // namespace
+} // namespace nivora::keytrap

@@ -13,7 +13,7 @@ namespace nivora::keytrap {
 namespace {
 
 class KeyTrapTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         keys_ = testing::UseTestSource();
         ASSERT_TRUE(InstallKBHook(&window_, 2));
@@ -44,7 +44,7 @@ TEST_F(KeyTrapTest, CreditKeyIsEitherCoinKeyReportedOnce) {
     EXPECT_FALSE(IsCreditKeyPressed());
     keys_.Press(kVkCoin1);
     EXPECT_TRUE(IsCreditKeyPressed());
-    keys_.Press('1');  // a start key is not a credit
+    keys_.Press('1'); // a start key is not a credit
     EXPECT_FALSE(IsCreditKeyPressed());
 }
 
@@ -87,12 +87,15 @@ TEST_F(KeyTrapTest, KeysFromAnotherThreadAreCountedExactly) {
     std::atomic<bool> done{false};
     std::thread poller([&] {
         while (!done) {
-            if (IsCreditKeyPressed()) ++credits;
+            if (IsCreditKeyPressed())
+                ++credits;
         }
-        if (IsCreditKeyPressed()) ++credits;  // the last press is still latched
+        if (IsCreditKeyPressed())
+            ++credits; // the last press is still latched
     });
     std::thread typist([&] {
-        for (int i = 0; i < kPresses; ++i) keys_.Press(kVkCoin1);
+        for (int i = 0; i < kPresses; ++i)
+            keys_.Press(kVkCoin1);
     });
     typist.join();
     done = true;
@@ -103,7 +106,7 @@ TEST_F(KeyTrapTest, KeysFromAnotherThreadAreCountedExactly) {
 }
 
 TEST(KeyTrapNoSourceTest, CountsStayZeroWithoutASource) {
-    SourceFactories none;  // no factory at all
+    SourceFactories none; // no factory at all
     testing::UseSourceFactories(none);
     EXPECT_FALSE(InstallKBHook(nullptr, 2));
     EXPECT_EQ(GetKey5Count(), 0);
@@ -122,5 +125,5 @@ TEST(KeyTrapNoSourceTest, StoppedSourceDeliversNothing) {
     EXPECT_EQ(GetKey5Count(), 0);
 }
 
-}  // namespace
-}  // namespace nivora::keytrap
+} // namespace
+} // namespace nivora::keytrap

@@ -10,13 +10,13 @@ namespace nivora::keytrap {
 namespace {
 
 class NamedSource final : public KeySource {
-public:
+  public:
     explicit NamedSource(std::string name) : name_(std::move(name)) {}
     std::string Describe() const override { return name_; }
     bool Start(KeyHandler) override { return true; }
     void Stop() override {}
 
-private:
+  private:
     std::string name_;
 };
 
@@ -38,7 +38,7 @@ struct SelectionCase {
     bool xinput;
     const char* choice;
     SourceKind kind;
-    std::vector<std::string> calls;  // factories asked, in order
+    std::vector<std::string> calls; // factories asked, in order
 };
 
 TEST(SourceSelectionTest, PicksTheFirstSourceThatWorks) {
@@ -51,7 +51,12 @@ TEST(SourceSelectionTest, PicksTheFirstSourceThatWorks) {
         {"forced xinput unavailable", true, false, "xinput", SourceKind::None, {"xinput"}},
         {"forced evdev", true, true, "evdev", SourceKind::Evdev, {"evdev"}},
         {"forced none", true, true, "none", SourceKind::None, {}},
-        {"unknown choice is the usual order", false, true, "joystick", SourceKind::XInput, {"evdev", "xinput"}},
+        {"unknown choice is the usual order",
+         false,
+         true,
+         "joystick",
+         SourceKind::XInput,
+         {"evdev", "xinput"}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> calls;
@@ -82,11 +87,12 @@ TEST(SourceSelectionTest, MissingFactoryCountsAsUnavailable) {
 TEST(SourceSelectionTest, SystemXInputWithoutDisplaySaysSo) {
     // CI has no display: the XInput2 factory must refuse cleanly rather than hang or crash.
     const char* display = std::getenv("DISPLAY");
-    if (display != nullptr && *display != '\0') GTEST_SKIP() << "a display is present";
+    if (display != nullptr && *display != '\0')
+        GTEST_SKIP() << "a display is present";
     std::string why_not;
     EXPECT_EQ(SystemSourceFactories().xinput(why_not), nullptr);
     EXPECT_FALSE(why_not.empty());
 }
 
-}  // namespace
-}  // namespace nivora::keytrap
+} // namespace
+} // namespace nivora::keytrap

@@ -29,13 +29,15 @@ using namespace std::chrono_literals;
 // An Xvfb server on a display it chooses itself (-displayfd: race-free beside other servers), and
 // DISPLAY pointing at it for the test.
 class XvfbTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        if (const char* old = std::getenv("DISPLAY")) old_display_ = old;
+        if (const char* old = std::getenv("DISPLAY"))
+            old_display_ = old;
         process::StartRequest request{.args = {"Xvfb", "-displayfd", "1", "-nolisten", "tcp"}};
         request.pipes = true;
         process::StartResult started = process::Start(request);
-        if (!started.ok()) GTEST_SKIP() << "no Xvfb: " << started.error_text;
+        if (!started.ok())
+            GTEST_SKIP() << "no Xvfb: " << started.error_text;
         server_ = std::move(started.process);
         // The server writes its display number once it accepts clients.
         std::string number;
@@ -49,7 +51,8 @@ protected:
         ::setenv("DISPLAY", (":" + number).c_str(), 1);
     }
     void TearDown() override {
-        if (server_) server_->Terminate(5s);
+        if (server_)
+            server_->Terminate(5s);
         if (old_display_) {
             ::setenv("DISPLAY", old_display_->c_str(), 1);
         } else {
@@ -89,8 +92,8 @@ TEST_F(XvfbTest, RawKeysArriveAsVirtualKeys) {
 
     std::unique_lock lock(mutex);
     changed.wait_for(lock, 5s, [&] { return events.size() >= 6; });
-    const std::vector<KeyEvent> expected = {{53, true, false}, {53, false, false}, {54, true, false},
-                                            {54, false, false}, {27, true, false}, {27, false, false}};
+    const std::vector<KeyEvent> expected = {{53, true, false},  {53, false, false}, {54, true, false},
+                                            {54, false, false}, {27, true, false},  {27, false, false}};
     EXPECT_EQ(events, expected);
     lock.unlock();
     source->Stop();
@@ -107,5 +110,5 @@ TEST_F(XvfbTest, StopAndStartAgain) {
     source->Stop();
 }
 
-}  // namespace
-}  // namespace nivora::keytrap
+} // namespace
+} // namespace nivora::keytrap

@@ -18,7 +18,9 @@ struct SplitCase {
     Args args;
 };
 
-std::ostream& operator<<(std::ostream& out, const SplitCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const SplitCase& c) {
+    return out << c.name;
+}
 
 class SplitTest : public ::testing::TestWithParam<SplitCase> {};
 
@@ -26,6 +28,7 @@ TEST_P(SplitTest, GivesTheWindowsArguments) {
     EXPECT_EQ(SplitCommandLine(GetParam().text), GetParam().args) << GetParam().text;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, SplitTest,
     ::testing::Values(
@@ -55,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"escaped_quote_in_quotes", R"(a "ab\"c" "\\" d)", {"a", R"(ab"c)", R"(\)", "d"}},
         SplitCase{"shell_text_is_plain_text", "tool ;id $(id) `id` a&b |x", {"tool", ";id", "$(id)", "`id`", "a&b", "|x"}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(SplitWordsTest, MarksQuotedWords) {
     const auto words = SplitCommandWords(R"(mame "" x "y" z"")");
@@ -82,7 +86,8 @@ TEST(QuoteArgumentTest, QuotesOnlyWhatNeedsIt) {
         {R"(C:\dir\)", true, R"("C:\dir\\")"},
         {R"(C:\dir\)", false, R"(C:\dir\)"},
     };
-    for (const auto& c : cases) EXPECT_EQ(QuoteArgument(c.arg, c.always), c.quoted) << c.arg;
+    for (const auto& c : cases)
+        EXPECT_EQ(QuoteArgument(c.arg, c.always), c.quoted) << c.arg;
 }
 
 TEST(JoinCommandLineTest, SplitGivesTheArgumentsBack) {
@@ -104,5 +109,5 @@ TEST(JoinCommandLineTest, WritesTheFamiliarForm) {
     EXPECT_EQ(JoinCommandLine({}), "");
 }
 
-}  // namespace
-}  // namespace nivora::process
+} // namespace
+} // namespace nivora::process

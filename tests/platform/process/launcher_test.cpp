@@ -41,7 +41,8 @@ TEST(SpawnLauncherTest, FailureHasNoChild) {
 
 TEST(RecordingLauncherTest, RecordsRequestsInOrder) {
     RecordingLauncher launcher;
-    StartRequest game{.args = {"MAME.exe", "pacman"}, .work_folder = WorkFolder::Given, .folder = R"(C:\MAME)"};
+    StartRequest game{
+        .args = {"MAME.exe", "pacman"}, .work_folder = WorkFolder::Given, .folder = R"(C:\MAME)"};
     StartRequest tool{.args = {"GP49Mode.exe", "7", "3"}, .hidden = true};
     launcher.Start(game);
     launcher.Start(tool);
@@ -106,5 +107,5 @@ TEST(RecordingLauncherTest, PipedChildTakesInputAndGivesOutput) {
     EXPECT_EQ(output.text, "emulator says hi\n");
 }
 
-}  // namespace
-}  // namespace nivora::process
+} // namespace
+} // namespace nivora::process

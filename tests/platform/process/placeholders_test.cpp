@@ -20,8 +20,10 @@ struct Values {
     std::string cloneof = "puckman";
 
     std::array<Placeholder, 4> Table() const {
-        return {Placeholder{"[ROMNAME]", romname, ValueKind::Name}, Placeholder{"[ROMDIR]", romdir, ValueKind::Text},
-                Placeholder{"[ROMEXT]", romext, ValueKind::Text}, Placeholder{"[CLONEOF]", cloneof, ValueKind::Name}};
+        return {Placeholder{"[ROMNAME]", romname, ValueKind::Name},
+                Placeholder{"[ROMDIR]", romdir, ValueKind::Text},
+                Placeholder{"[ROMEXT]", romext, ValueKind::Text},
+                Placeholder{"[CLONEOF]", cloneof, ValueKind::Name}};
     }
 };
 
@@ -35,11 +37,13 @@ struct SafetyCase {
     const char* name;
     std::string templ;
     Values values;
-    Args args;          // expected, when ERROR is false
+    Args args; // expected, when ERROR is false
     bool error = false;
 };
 
-std::ostream& operator<<(std::ostream& out, const SafetyCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const SafetyCase& c) {
+    return out << c.name;
+}
 
 class ArgumentSafetyTest : public ::testing::TestWithParam<SafetyCase> {};
 
@@ -59,6 +63,7 @@ TEST_P(ArgumentSafetyTest, ValueStaysInsideItsArgument) {
 const std::string kTemplate = "mame.exe [ROMNAME] -rompath [ROMDIR]";
 const std::string kRomDir = R"(C:\Mame\ROMS\)";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, ArgumentSafetyTest,
     ::testing::Values(
@@ -91,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         SafetyCase{"folder_with_blanks_stays_one_argument", "tool -rompath [ROMDIR]",
                    [] { Values v; v.romdir = R"(C:\My Roms\)"; return v; }(), {"tool", "-rompath", R"(C:\My Roms\)"}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(ReplacePlaceholdersTest, FirstTokenOfTheListWinsAtAPosition) {
     const std::array<Placeholder, 2> table{Placeholder{"[A]", "1"}, Placeholder{"[A]", "2"}};
@@ -112,5 +118,5 @@ TEST(ExpandPlaceholdersTest, UnusedPlaceholderIsNotChecked) {
     EXPECT_EQ(expansion.args, (Args{"tool", "pacman"}));
 }
 
-}  // namespace
-}  // namespace nivora::process
+} // namespace
+} // namespace nivora::process

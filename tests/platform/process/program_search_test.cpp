@@ -19,10 +19,11 @@ using nivora::testing::TempDir;
 
 // A cabinet tree: the front end's folder, the folder a command runs in and two PATH folders.
 class ProgramSearchTest : public ::testing::Test {
-protected:
+  protected:
     void Program(std::string_view relative, bool executable = true) {
         const fs::path file = tmp_.Write(relative, "#!/bin/sh\nexit 0\n");
-        fs::permissions(file, executable ? fs::perms::owner_all : (fs::perms::owner_read | fs::perms::owner_write));
+        fs::permissions(file,
+                        executable ? fs::perms::owner_all : (fs::perms::owner_read | fs::perms::owner_write));
     }
 
     ProgramSearch Search() const {
@@ -34,7 +35,8 @@ protected:
     }
 
     void SetUp() override {
-        for (const char* folder : {"front", "run", "pathA", "pathB"}) tmp_.MakeFolder(folder);
+        for (const char* folder : {"front", "run", "pathA", "pathB"})
+            tmp_.MakeFolder(folder);
         files::ClearListingCache();
     }
 
@@ -44,9 +46,9 @@ protected:
 };
 
 struct Layout {
-    std::vector<std::string> programs;  // files made executable
-    std::string name;                   // what the command names
-    std::string found;                  // relative path expected, "" when none
+    std::vector<std::string> programs; // files made executable
+    std::string name;                  // what the command names
+    std::string found;                 // relative path expected, "" when none
 };
 
 TEST_F(ProgramSearchTest, FindsWhereWindowsLooks) {
@@ -67,9 +69,10 @@ TEST_F(ProgramSearchTest, FindsWhereWindowsLooks) {
         {{}, "nothing", ""},
     };
     for (const auto& c : cases) {
-        TempDir fresh;  // one tree per case
+        TempDir fresh; // one tree per case
         ProgramSearch search;
-        for (const char* folder : {"front", "run", "pathA", "pathB"}) fresh.MakeFolder(folder);
+        for (const char* folder : {"front", "run", "pathA", "pathB"})
+            fresh.MakeFolder(folder);
         for (const auto& program : c.programs) {
             fs::permissions(fresh.Write(program, "#!/bin/sh\n"), fs::perms::owner_all);
         }
@@ -126,5 +129,5 @@ TEST(FolderOfTest, TextUpToTheLastSeparator) {
     EXPECT_EQ(FolderOf(R"(C:\)"), "C:");
 }
 
-}  // namespace
-}  // namespace nivora::process
+} // namespace
+} // namespace nivora::process

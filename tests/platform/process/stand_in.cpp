@@ -18,19 +18,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string Quoted(const fs::path& path) {
+    return "'" + path.string() + "'";
+}
 
 std::string ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-}  // namespace
+} // namespace
 
 void WriteStandIn(const fs::path& path, const fs::path& record, const StandInOptions& options) {
     std::ostringstream script;
     script << "#!/bin/sh\n";
-    if (options.ignore_term) script << "trap '' TERM\n";
+    if (options.ignore_term)
+        script << "trap '' TERM\n";
     script << "printf '%s\\0' \"$@\" > " << Quoted(record / "args.tmp") << "\n";
     script << "mv " << Quoted(record / "args.tmp") << " " << Quoted(record / "args") << "\n";
     script << "pwd -P > " << Quoted(record / "cwd") << "\n";
@@ -38,7 +41,8 @@ void WriteStandIn(const fs::path& path, const fs::path& record, const StandInOpt
         script << "i=0\nwhile [ $i -lt " << options.output_lines << " ]; do\n"
                << "  printf 'line %04d abcdefghijklmnopqrstuvwxyz\\n' $i\n  i=$((i+1))\ndone\n";
     }
-    if (options.echo_input) script << "cat\n";
+    if (options.echo_input)
+        script << "cat\n";
     if (options.sleep_seconds > 0) {
         script << "sleep " << options.sleep_seconds << " &\n";
         script << "echo $! > " << Quoted(record / "sleep.pid") << "\n";
@@ -48,7 +52,8 @@ void WriteStandIn(const fs::path& path, const fs::path& record, const StandInOpt
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << script.str();
     out.close();
-    if (!out) throw std::runtime_error("cannot write " + path.string());
+    if (!out)
+        throw std::runtime_error("cannot write " + path.string());
     fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
 }
 
@@ -63,14 +68,16 @@ std::string ExpectedOutput(int lines) {
 }
 
 std::optional<std::vector<std::string>> RecordedArgs(const fs::path& record) {
-    if (!fs::exists(record / "args")) return std::nullopt;
+    if (!fs::exists(record / "args"))
+        return std::nullopt;
     const std::string bytes = ReadAll(record / "args");
     std::vector<std::string> args;
     std::size_t start = 0;
     while (start < bytes.size()) {
         const std::size_t end = bytes.find('\0', start);
         args.push_back(bytes.substr(start, end - start));
-        if (end == std::string::npos) break;
+        if (end == std::string::npos)
+            break;
         start = end + 1;
     }
     return args;
@@ -78,7 +85,8 @@ std::optional<std::vector<std::string>> RecordedArgs(const fs::path& record) {
 
 std::string RecordedFolder(const fs::path& record) {
     std::string text = ReadAll(record / "cwd");
-    while (!text.empty() && text.back() == '\n') text.pop_back();
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
     return text;
 }
 
@@ -90,17 +98,20 @@ std::optional<std::string> WaitForLine(const fs::path& file, int timeout_ms) {
             text.pop_back();
             return text;
         }
-        if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return std::nullopt;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }
 
 bool ProcessGone(pid_t pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    if (!stat) return true;
+    if (!stat)
+        return true;
     std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
     const std::size_t paren = text.rfind(')');
-    if (paren == std::string::npos || paren + 2 >= text.size()) return true;
+    if (paren == std::string::npos || paren + 2 >= text.size())
+        return true;
     const char state = text[paren + 2];
     return state == 'Z' || state == 'X';
 }
@@ -108,7 +119,8 @@ bool ProcessGone(pid_t pid) {
 bool WaitProcessGone(pid_t pid, int timeout_ms) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
     while (!ProcessGone(pid)) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return true;
@@ -118,10 +130,12 @@ bool NoChildrenLeft(int timeout_ms) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
     while (true) {
         siginfo_t info{};
-        if (::waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == -1 && errno == ECHILD) return true;
-        if (std::chrono::steady_clock::now() >= deadline) return false;
+        if (::waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == -1 && errno == ECHILD)
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
 
-}  // namespace nivora::process::testing
+} // namespace nivora::process::testing

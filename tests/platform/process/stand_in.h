@@ -11,10 +11,10 @@
 namespace nivora::process::testing {
 
 struct StandInOptions {
-    int output_lines = 0;       // lines of ExpectedOutput(lines) printed to standard output
-    bool echo_input = false;    // copies standard input to standard output (after the lines)
-    int sleep_seconds = 0;      // then waits this long in a child process of its own (same group)
-    bool ignore_term = false;   // trap '' TERM: only SIGKILL ends it (and its sleeping child)
+    int output_lines = 0;     // lines of ExpectedOutput(lines) printed to standard output
+    bool echo_input = false;  // copies standard input to standard output (after the lines)
+    int sleep_seconds = 0;    // then waits this long in a child process of its own (same group)
+    bool ignore_term = false; // trap '' TERM: only SIGKILL ends it (and its sleeping child)
     int exit_code = 0;
 };
 
@@ -44,4 +44,4 @@ bool WaitProcessGone(pid_t pid, int timeout_ms = 10000);
 // reaping. Polls for up to TIMEOUT_MS.
 bool NoChildrenLeft(int timeout_ms = 0);
 
-}  // namespace nivora::process::testing
+} // namespace nivora::process::testing

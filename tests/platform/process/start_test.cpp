@@ -34,11 +34,11 @@ using nivora::process::testing::WriteStandIn;
 using nivora::testing::ScopedCurrentFolder;
 using nivora::testing::TempDir;
 
-constexpr auto kLong = 20s;  // generous: only a broken wait would take this long
+constexpr auto kLong = 20s; // generous: only a broken wait would take this long
 
 // Every test runs once with pidfd waits and once with waitid() polling.
 class StartTest : public ::testing::TestWithParam<bool> {
-protected:
+  protected:
     void SetUp() override {
         process::testing::ForceWaitPolling(GetParam());
         record_ = tmp_.MakeFolder("record");
@@ -65,12 +65,14 @@ protected:
     fs::path record_;
 };
 
-INSTANTIATE_TEST_SUITE_P(Waits, StartTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? std::string("Polling") : std::string("PidFd"); });
+INSTANTIATE_TEST_SUITE_P(Waits, StartTest, ::testing::Values(false, true), [](const auto& info) {
+    return info.param ? std::string("Polling") : std::string("PidFd");
+});
 
 TEST_P(StartTest, ArgumentsArriveExactly) {
-    const std::vector<std::string> args = {"pac man", R"(say "hi")", "a;id", "$(id)", "`id`", "a&b", "-x", "",
-                                           R"(C:\Mame\ROMS\)", "*", "\xe9t\xe9", "line\nbreak", "$HOME"};
+    const std::vector<std::string> args = {
+        "pac man", R"(say "hi")",      "a;id", "$(id)",     "`id`",        "a&b",  "-x",
+        "",        R"(C:\Mame\ROMS\)", "*",    "\xe9t\xe9", "line\nbreak", "$HOME"};
     StartResult started = Start(StandIn({}, args));
     ASSERT_TRUE(started.ok()) << started.error_text;
     const auto status = started.process.Wait(kLong);
@@ -90,7 +92,7 @@ TEST_P(StartTest, WorkFolderIsTheChildsAlone) {
     const fs::path run = fs::canonical(tmp_ / "run");
     const std::vector<Case> cases = {
         {WorkFolder::Given, (tmp_ / "run").string(), run},
-        {WorkFolder::Given, (tmp_ / "RUN").string(), run},  // matched without regard to case
+        {WorkFolder::Given, (tmp_ / "RUN").string(), run}, // matched without regard to case
         {WorkFolder::Program, "", fs::canonical(tmp_ / "emu")},
         {WorkFolder::Inherit, "", fs::canonical(parent_before)},
     };
@@ -104,6 +106,23 @@ TEST_P(StartTest, WorkFolderIsTheChildsAlone) {
         EXPECT_EQ(RecordedFolder(record_), c.expected.string());
         EXPECT_EQ(fs::current_path(), parent_before);
     }
+}
+
+TEST_P(StartTest, GivenFolderInWindowsForm) {
+    const fs::path run = fs::canonical(tmp_ / "run");
+    files::SetDriveFolder('R', tmp_.path());
+    ScopedCurrentFolder in_tmp(tmp_.path());
+    for (const std::string folder : {R"(R:\Run)", R"(Run\)", R"(record\..\RUN)"}) {
+        StartRequest request = StandIn({});
+        request.work_folder = WorkFolder::Given;
+        request.folder = folder;
+        StartResult started = Start(request);
+        ASSERT_TRUE(started.ok()) << folder << ": " << started.error_text;
+        ASSERT_TRUE(started.process.Wait(kLong));
+        EXPECT_EQ(RecordedFolder(record_), run.string()) << folder;
+        EXPECT_TRUE(started.folder.is_absolute()) << folder;
+    }
+    files::SetDriveFolder('R', "/");
 }
 
 TEST_P(StartTest, InheritedFolderIsTheCurrentOneOfTheMoment) {
@@ -285,9 +304,14 @@ TEST_P(StartTest, FailuresGiveTheSystemsText) {
         {"empty program", {.args = {""}, .program_folder = emu}, ENOENT},
         {"not executable", {.args = {"readonly"}, .program_folder = emu}, EACCES},
         {"missing folder",
-         {.args = {"standin"}, .work_folder = WorkFolder::Given, .folder = (tmp_ / "gone").string(), .program_folder = emu},
+         {.args = {"standin"},
+          .work_folder = WorkFolder::Given,
+          .folder = (tmp_ / "gone").string(),
+          .program_folder = emu},
          ENOENT},
-        {"zero byte in argument", {.args = {"standin", std::string("a\0b", 3)}, .program_folder = emu}, EINVAL},
+        {"zero byte in argument",
+         {.args = {"standin", std::string("a\0b", 3)}, .program_folder = emu},
+         EINVAL},
     };
     for (const auto& c : cases) {
         StartResult started = Start(c.request);
@@ -301,10 +325,11 @@ TEST_P(StartTest, FailuresGiveTheSystemsText) {
 
 TEST_P(StartTest, ChildDoesNotInheritTheFrontEndsDescriptors) {
     int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);  // without O_CLOEXEC, as a careless library would open it
+    ASSERT_EQ(::pipe(fds), 0); // without O_CLOEXEC, as a careless library would open it
     WriteStandIn(tmp_ / "emu/standin", record_, {});
     // A program that lists its descriptors: only 0, 1 and 2 may be there.
-    const fs::path lister = tmp_.Write("emu/lister", "#!/bin/sh\nls /proc/$$/fd > '" + (record_ / "fds").string() + "'\n");
+    const fs::path lister =
+        tmp_.Write("emu/lister", "#!/bin/sh\nls /proc/$$/fd > '" + (record_ / "fds").string() + "'\n");
     fs::permissions(lister, fs::perms::owner_all);
     StartResult started = Start({.args = {"lister"}, .program_folder = tmp_ / "emu"});
     ASSERT_TRUE(started.ok());
@@ -333,5 +358,5 @@ TEST_P(StartTest, IgnoredSignalsAreNotPassedOn) {
     EXPECT_EQ(status->signal, SIGTERM);
 }
 
-}  // namespace
-}  // namespace nivora::process
+} // namespace
+} // namespace nivora::process
