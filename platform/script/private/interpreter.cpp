@@ -879,6 +879,19 @@ const Value& Interpreter::EvalRef(const Expr& e, Value& tmp) {
       if (g.kind == GlobalKind::Variable || g.kind == GlobalKind::Const) return g.value;
     }
   }
+  if (e.kind == ExprKind::Binary) {
+    const auto& b = static_cast<const BinaryExpr&>(e);
+    if (b.leaf) {
+      auto operand = [this](const Expr& x) -> const Value& {
+        if (x.kind == ExprKind::Literal) return static_cast<const LiteralExpr&>(x).value;
+        return frame_->slots[static_cast<const NameExpr&>(x).index].get();
+      };
+      tmp = BinaryOp(b, operand(*b.lhs), operand(*b.rhs));
+    } else {
+      tmp = EvalBinary(b);
+    }
+    return tmp;
+  }
   tmp = Eval(e);
   return tmp;
 }
@@ -1091,6 +1104,12 @@ Object* Interpreter::MemberTarget(const MemberExpr& m, Value& holder) {
 }
 
 MemberId Interpreter::Bind(Object* o, const MemberExpr& m) {
+  if (frame_->me && o == frame_->me) {
+    // Inside its own class an object reaches its private members too ("Me.helper", "With Me").
+    const ClassDecl& cls = *frame_->me->cls_;
+    auto it = cls.member_index.find(m.name);
+    if (it != cls.member_index.end()) return it->second + 1;
+  }
   const void* key = o->MemberTableKey();
   if (key && key == m.cache_key) return m.cache_id;
   const MemberId id = o->FindMember(m.spelled);

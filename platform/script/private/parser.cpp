@@ -512,10 +512,9 @@ class Parser {
     IfStmt::Branch first;
     first.cond = Expr();
     ExpectKw(Kw::Then, 1017);
-    if (!At(Tok::NewLine) && !At(Tok::End)) {
+    if (!At(Tok::NewLine) && !At(Tok::End) && !At(Tok::Colon)) {
       // One-line form: statements up to the line end, with an optional Else part.
       ++single_line_if_;
-      if (At(Tok::Colon)) Fail(1024);
       LineStatements(first.body);
       s->branches.push_back(std::move(first));
       if (AtKw(Kw::Else)) {

@@ -131,3 +131,23 @@ Dim wa: Set wa = New WithArray
 wa.data(1) = "b"
 check wa.data(1), "b", "fixed array field"
 check UBound(wa.data), 2, "array field bounds"
+
+Class Secretive
+  Private m_secret
+  Private Function Hidden()
+    Hidden = "hidden"
+  End Function
+  Public Function Reveal()
+    m_secret = "s"
+    Reveal = Me.Hidden() & Me.m_secret
+    With Me
+      Reveal = Reveal & .Hidden()
+    End With
+  End Function
+End Class
+Dim sec: Set sec = New Secretive
+check sec.Reveal(), "hiddenshidden", "private members through Me"
+On Error Resume Next
+Dim leak: leak = sec.Hidden()
+check Err.Number, 438, "private method from outside"
+On Error GoTo 0

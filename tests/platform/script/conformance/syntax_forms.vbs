@@ -39,3 +39,24 @@ check Option_Explicit_Is_A_Name, 1, "underscores in names"
 Dim dt: dt = #12/25/2020#
 check Month(dt), 12, "date literal"
 check Year(#2021-03-04#), 2021, "ISO date literal"
+Dim x3, y3: x3 = 1
+If x3 Then: y3 = 1: End If
+check y3, 1, "colon after Then"
+Sub One() : y3 = 2 : End Sub
+One
+check y3, 2, "one-line Sub"
+If x3 = 2 Then y3 = 3 Else If x3 = 1 Then y3 = 4
+check y3, 4, "Else If on one line"
+If x3 = 1 Then ' comment
+  y3 = 5
+End If
+check y3, 5, "comment after Then"
+Function F(ByVal a, ByRef b): b = a * 2: F = b: End Function
+Dim z3: check F(3, z3), 6, "mixed params"
+check z3, 6, "byref out"
+Select Case x3: Case 1: y3 = "one": Case Else: y3 = "other": End Select
+check y3, "one", "Select on one line"
+Do While x3 < 3: x3 = x3 + 1: Loop
+check x3, 3, "Do on one line"
+For x3 = 1 To 2: Next
+check x3, 3, "For on one line"
