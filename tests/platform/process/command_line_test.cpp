@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,29 @@ TEST(JoinCommandLineTest, SplitGivesTheArgumentsBack) {
     for (const auto& args : cases) {
         const std::string line = JoinCommandLine(args);
         EXPECT_EQ(SplitCommandLine(line), args) << line;
+    }
+}
+
+TEST(JoinCommandLineTest, RandomArgumentsSurviveTheRoundTrip) {
+    // Blanks, tabs, quotes and backslashes in every mix; the program word holds no double quote.
+    const std::string alphabet = "ab \t\"\\\\";
+    std::mt19937 random(1234);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(0, 8);
+    std::uniform_int_distribution<int> count(1, 5);
+    for (int round = 0; round < 5000; ++round) {
+        Args args(static_cast<std::size_t>(count(random)));
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            const int n = length(random);
+            for (int k = 0; k < n; ++k) {
+                const char c = alphabet[pick(random)];
+                if (i == 0 && c == '"')
+                    continue;
+                args[i] += c;
+            }
+        }
+        const std::string line = JoinCommandLine(args);
+        ASSERT_EQ(SplitCommandLine(line), args) << "[" << line << "]";
     }
 }
 

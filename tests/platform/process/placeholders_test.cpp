@@ -5,6 +5,7 @@
 
 #include <array>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,28 @@ TEST(ExpandPlaceholdersTest, UnusedPlaceholderIsNotChecked) {
     const Expansion expansion = ExpandCommandLine("tool [ROMNAME]", table);
     EXPECT_TRUE(expansion.ok()) << expansion.error;
     EXPECT_EQ(expansion.args, (Args{"tool", "pacman"}));
+}
+
+TEST(ExpandPlaceholdersTest, AnyNameIsOneArgumentOrRefused) {
+    // Whatever a game name holds, it is the one argument it was put in, or the start is refused.
+    const std::string alphabet = "a -;&|$()`'\"\\/.[]ROMDIRNAME*~\n\t";
+    std::mt19937 random(99);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(1, 12);
+    for (int round = 0; round < 5000; ++round) {
+        std::string name;
+        for (int k = length(random); k > 0; --k)
+            name += alphabet[pick(random)];
+        const std::array table{Placeholder{"[ROMNAME]", name, ValueKind::Name},
+                               Placeholder{"[ROMDIR]", R"(C:\Roms\)"}};
+        const Expansion expansion = ExpandCommandLine(R"(tool -x "[ROMDIR][ROMNAME]" [ROMNAME] end)", table);
+        if (!expansion.ok()) {
+            const bool plain = name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
+            EXPECT_TRUE(!plain || name.starts_with('-')) << "refused a harmless name: " << name;
+            continue;
+        }
+        EXPECT_EQ(expansion.args, (Args{"tool", "-x", R"(C:\Roms\)" + name, name, "end"})) << name;
+    }
 }
 
 } // namespace
