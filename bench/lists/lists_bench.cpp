@@ -3,10 +3,13 @@
 // filter over the whole list.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frontend/core/config_loading.h"
 #include "frontend/core/front_end_config.h"
@@ -29,14 +32,19 @@ struct Cabinet {
         char pattern[] = "/tmp/nivora-lists-bench-XXXXXX";
         root = ::mkdtemp(pattern);
         std::filesystem::create_directories(root / "roms");
-        std::string titles;
+        // The display-name file lists the games by name, as the lists made from the emulator's own
+        // game list do; the titles themselves sort in another order.
+        std::vector<std::pair<std::string, std::string>> games;
         for (int i = 0; i < kGames; ++i) {
             // Names in no particular order, so the sorts have work to do.
             const unsigned n = static_cast<unsigned>(i) * 2654435761u % 1000003u;
             const std::string name = "game" + std::to_string(n) + "_" + std::to_string(i);
             std::ofstream(root / "roms" / (name + ".zip"));
-            titles += name + "   \"Title " + std::to_string((n * 7u) % 99991u) + " (19" + std::to_string(80 + i % 20) + ")\"\r\n";
+            games.emplace_back(name, "Title " + std::to_string((n * 7u) % 99991u) + " (19" + std::to_string(80 + i % 20) + ")");
         }
+        std::sort(games.begin(), games.end());
+        std::string titles;
+        for (const auto& [name, title] : games) titles += name + "   \"" + title + "\"\r\n";
         std::ofstream(root / "fulllist.txt", std::ios::binary) << titles;
         config = (root / "Bench.cfg").string();
     }

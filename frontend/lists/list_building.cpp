@@ -49,6 +49,11 @@ void UpperInPlace(std::string& text) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
 }
 
+void LowerInPlace(std::string& text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+}
+
 std::vector<std::string> NoRomsLines() { return NoRomsFoundLines(g_Config.m_bMultiExtension == "YES"); }
 
 // The files of one pattern, counted for the progress screen from 1.
@@ -107,13 +112,14 @@ void SortEntriesByTitle(std::vector<CGameEntry>& entries, const CKeyValueTable& 
     std::vector<std::string> keys;
     keys.reserve(entries.size());
     for (const auto& entry : entries) {
-        std::string key = NameBeforeLastDot(entry.m_strName);
+        const std::string_view name(entry.m_strName);
+        const std::string_view key = name.substr(0, std::min(name.rfind('.'), name.size()));
         std::string title = titles.Lookup(key);
-        keys.push_back(title == "NOT_FOUND" ? std::move(key) : std::move(title));
+        keys.push_back(title == "NOT_FOUND" ? std::string(key) : std::move(title));
         UpperInPlace(keys.back());
     }
     SortByKeys(entries, keys);
-    for (auto& entry : entries) entry.m_strName = files::ToLowerAscii(entry.m_strName);
+    for (auto& entry : entries) LowerInPlace(entry.m_strName);
 }
 
 void ScanRomFolder() { ShowScanResult(ScanEntries(false)); }
