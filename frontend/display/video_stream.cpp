@@ -71,6 +71,7 @@ void CVideoStream::OnTimer() {
     if (!m_pFrameSurface) {
         return;
     }
+    m_Player.SetLoop(m_bLoop != 0);  // m_bLoop may have been written directly since the last tick
     const std::uint64_t serial = m_Player.FrameSerial();
     if (serial != m_nShownSerial && m_Player.CopyFrame(*m_pFrameSurface)) {
         m_nShownSerial = serial;

@@ -44,8 +44,8 @@ public:
     // (the stream needs no surface maker of its own here).
     int Open(const std::string& file_name, SurfaceMaker* stream_maker = nullptr, SurfaceMaker* surface_maker = nullptr);
 
-    // Takes the newest picture into m_pFrameSurface and notes the end (m_bEnded when the video
-    // ended without looping). DrawFrame calls it; nothing when closed.
+    // Takes the newest picture into m_pFrameSurface, applies m_bLoop, and notes the end (m_bEnded
+    // when the video ended without looping). DrawFrame calls it; nothing when closed.
     void OnTimer();
 
     // Copies the current picture, stretched, into RECT of TARGET (clipped to TARGET). NoSurface when

@@ -54,6 +54,7 @@ struct VideoPlayer::Impl {
     std::vector<std::int16_t> samples;
     std::deque<QueuedPicture> queue;
     bool at_end = false;
+    bool first_picture_wanted = false;  // rewound while paused: show the first picture anyway
     std::int64_t last_slot = -1;  // the last slot of the frame interval that showed a picture
     video::Surface back;
 
@@ -147,6 +148,17 @@ void VideoPlayer::Impl::Run(const std::filesystem::path& path, bool want_sound, 
             ended = false;
             lock.unlock();
             RestartFromTop();
+            continue;
+        }
+        if (paused && first_picture_wanted && !at_end) {
+            // Rewound while paused: the first picture is shown, the clock stays where it is.
+            lock.unlock();
+            if (queue.empty()) {
+                ReadOne();
+            } else {
+                ShowDue(queue.front().ms);
+                first_picture_wanted = false;
+            }
             continue;
         }
         if (paused || ended) {
@@ -256,6 +268,7 @@ void VideoPlayer::Impl::ShowDue(std::int64_t now_ms) {
         return;
     }
     last_slot = slot;
+    first_picture_wanted = false;
     std::lock_guard lock(frame_mutex);
     std::swap(front, back);
     if (back.Width() != out_width || back.Height() != out_height) {
@@ -270,6 +283,7 @@ void VideoPlayer::Impl::RestartFromTop() {
     queue.clear();
     at_end = !ok;
     last_slot = -1;
+    first_picture_wanted = true;
     if (resampler) {
         swr_init(resampler.get());  // forget the tail of the last pass
     }

@@ -69,7 +69,8 @@ public:
     void Pause();
     void Resume();
     bool Paused() const;
-    // Back to the first picture; clears Ended. Keeps a paused player paused.
+    // Back to the first picture; clears Ended. A paused player stays paused, showing the first
+    // picture.
     void Rewind();
 
     // The sound of this player on or off (it stays in step while off). A file without a sound

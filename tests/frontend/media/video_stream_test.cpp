@@ -85,6 +85,18 @@ TEST_F(VideoStreamTest, LoopingPlaysOnPastItsLength) {
     EXPECT_TRUE(stream.IsPlaying());
 }
 
+TEST_F(VideoStreamTest, LoopFlagWrittenAfterOpenMakesThisPassTheLast) {
+    CVideoStream& stream = g_aVideoStreams[kCustom2VideoSlot];
+    ASSERT_GT(stream.Open(Clip("custom2.avi")), 0);
+    stream.m_bLoop = 0;
+    Surface target(64, 48);
+    ASSERT_TRUE(WaitFor([&] {
+        stream.DrawFrame(target.Bounds(), &target);
+        return stream.m_bEnded != 0;
+    }));
+    EXPECT_TRUE(Near(target.At(32, 24), kBlue));
+}
+
 TEST_F(VideoStreamTest, FailuresLeaveTheSlotClosed) {
     CVideoStream& stream = g_aVideoStreams[kCustom1VideoSlot];
     EXPECT_EQ(stream.Open((dir_ / "missing.avi").string()), kVideoOpenFailed);

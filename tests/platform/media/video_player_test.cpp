@@ -137,6 +137,22 @@ TEST_F(VideoPlayerTest, RewindAfterTheEndPlaysAgain) {
     ASSERT_TRUE(WaitFor([&] { return player.Ended(); }));
 }
 
+TEST_F(VideoPlayerTest, RewindWhilePausedShowsTheFirstPictureAndStaysPaused) {
+    VideoPlayer player;
+    ASSERT_TRUE(player.Open(Clip("clip.avi", ThreeColours())));
+    ASSERT_TRUE(WaitFor([&] { return Shows(player, kBlue); }));
+    player.Pause();
+    player.Rewind();
+    ASSERT_TRUE(WaitFor([&] { return Shows(player, kRed); }));
+    EXPECT_TRUE(player.Paused());
+    EXPECT_EQ(player.PositionMs(), 0u);
+    const auto serial = player.FrameSerial();
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(player.FrameSerial(), serial);
+    player.Resume();
+    ASSERT_TRUE(WaitFor([&] { return Shows(player, kGreen); }));
+}
+
 TEST_F(VideoPlayerTest, PauseHoldsPictureAndPositionUntilResume) {
     VideoPlayer player;
     ClipSpec spec = ThreeColours();
