@@ -254,11 +254,32 @@ Value FnChr(Interpreter&, Args a) {
   if (n < 0 || n > 255) Raise(err::kInvalidCall);
   return Value::String(std::string(1, static_cast<char>(n)));
 }
+// Unicode code points of the Windows-1252 bytes 0x80 to 0x9F (0 where the code page has none).
+constexpr std::uint16_t kCp1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
 Value FnChrW(Interpreter&, Args a) {
   const std::int32_t n = Lng(a, 0);
   if (n < -32768 || n > 65535) Raise(err::kInvalidCall);
   const std::int32_t c = n < 0 ? n + 65536 : n;
-  return Value::String(std::string(1, c < 256 ? static_cast<char>(c) : '?'));
+  char byte = '?';
+  if (c < 0x80 || (c >= 0xA0 && c < 0x100)) {
+    byte = static_cast<char>(c);
+  } else {
+    for (int i = 0; i < 32; ++i) {
+      if (kCp1252High[i] == c) byte = static_cast<char>(0x80 + i);
+    }
+  }
+  return Value::String(std::string(1, byte));
+}
+Value FnAscW(Interpreter&, Args a) {
+  const std::string s = Str(a, 0);
+  if (s.empty()) Raise(err::kInvalidCall);
+  const unsigned char b = static_cast<unsigned char>(s[0]);
+  const int code = (b >= 0x80 && b < 0xA0 && kCp1252High[b - 0x80]) ? kCp1252High[b - 0x80] : b;
+  return Value::Number(code);
 }
 Value Radix(Args a, bool hex) {
   const Value v = Arg(a, 0);
@@ -825,7 +846,7 @@ const std::array kBuiltins{
     B("rtrim", "RTrim", 1, 1, FnRTrim), B("ucase", "UCase", 1, 1, FnUCase), B("lcase", "LCase", 1, 1, FnLCase),
     B("split", "Split", 1, 4, FnSplit), B("join", "Join", 1, 2, FnJoin), B("space", "Space", 1, 1, FnSpace),
     B("string", "String", 2, 2, FnString), B("strcomp", "StrComp", 2, 3, FnStrComp),
-    B("strreverse", "StrReverse", 1, 1, FnStrReverse), B("asc", "Asc", 1, 1, FnAsc), B("ascw", "AscW", 1, 1, FnAsc),
+    B("strreverse", "StrReverse", 1, 1, FnStrReverse), B("asc", "Asc", 1, 1, FnAsc), B("ascw", "AscW", 1, 1, FnAscW),
     B("ascb", "AscB", 1, 1, FnAsc), B("chr", "Chr", 1, 1, FnChr), B("chrw", "ChrW", 1, 1, FnChrW),
     B("chrb", "ChrB", 1, 1, FnChr), B("hex", "Hex", 1, 1, FnHex), B("oct", "Oct", 1, 1, FnOct),
     B("filter", "Filter", 2, 4, FnFilter), B("escape", "Escape", 1, 1, FnEscape),

@@ -81,3 +81,8 @@ Function Clobber()
 End Function
 acc = acc & Clobber()
 check acc, "abx", "the left side is read before the right side runs"
+' Text is Windows-1252: ChrW and AscW map the code page's characters.
+check Asc(ChrW(8364)), 128, "the euro sign is byte 0x80"
+check AscW(Chr(128)), 8364, "and back"
+check AscW(Chr(233)), 233, "Latin-1 range unchanged"
+check ChrW(20013), "?", "characters outside the code page"

@@ -60,3 +60,27 @@ Do While x3 < 3: x3 = x3 + 1: Loop
 check x3, 3, "Do on one line"
 For x3 = 1 To 2: Next
 check x3, 3, "For on one line"
+Let a = 41
+check a, 41, "Let statement"
+Public pubVar: pubVar = "pub"
+Private privVar: privVar = "priv"
+check pubVar & privVar, "pubpriv", "Public and Private at global level"
+Public Const PUB_CONST = 3
+check PUB_CONST * 2, 6, "Public Const"
+Stop
+Class PropExit
+  Private m_v
+  Public Property Get V()
+    V = "early"
+    If IsEmpty(m_v) Then Exit Property
+    V = m_v
+  End Property
+End Class
+Dim pe: Set pe = New PropExit
+check pe.V, "early", "Exit Property"
+Dim dynArr(): ReDim dynArr(3)
+Erase dynArr
+On Error Resume Next
+Dim ub: ub = UBound(dynArr)
+check Err.Number, 9, "Erase frees a dynamic array"
+On Error GoTo 0
