@@ -5,6 +5,7 @@
 #include "frontend/core/preview_capture.h"
 #include "frontend/core/startup.h"
 #include "frontend/display/dx_display.h"
+#include "frontend/display/main_screen_paint.h"
 #include "frontend/lists/start_lists.h"
 #include "platform/events/message_queue.h"
 #include "platform/system/system.h"
@@ -27,7 +28,7 @@ void CProgramFrontEnd::InsertCredit(int) { g_dwLastCoinTick = nivora::sys::TickC
 
 bool CProgramFrontEnd::TerminateGame() { return g_GameProcessInfo.TerminateAndClose(0); }
 
-void CProgramFrontEnd::PaintMainScreen() { g_DxDisplay.Clear(0); }
+void CProgramFrontEnd::PaintMainScreen() { ::PaintMainScreen(); }
 
 void CProgramFrontEnd::ShowLoadingScreen() { g_DxDisplay.Clear(0); }
 

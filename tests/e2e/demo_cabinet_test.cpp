@@ -10,6 +10,8 @@
 
 #include "frontend/core/program_main.h"
 #include "frontend/display/dx_display.h"
+#include "platform/input/virtual_keys.h"
+#include "platform/video/image.h"
 
 namespace {
 
@@ -26,15 +28,24 @@ void PushKey(SDL_Scancode scancode) {
 TEST(DemoCabinet, RunsItsLoopAndLeavesOnTheExitKey) {
     ::setenv("NIVORA_HOME", NIVORA_DEMO_CABINET, 1);
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const std::string capture = std::string(NIVORA_DEMO_CABINET) + "/preview.bmp";
+    std::remove(capture.c_str());
     std::atomic<bool> done{false};
+    std::atomic<bool> f12_held{false};
+    nivora::input::SetKeyStateHook([&](std::uint16_t vk) { return vk == 123 && f12_held.load(); });
     std::thread player([&] {
-        // Browse a little once the window is up, then press the exit key until the front end goes.
+        // Browse a little once the window is up, take a capture (F12 held during a key), then press
+        // the exit key until the front end goes.
         while (!done && SDL_WasInit(SDL_INIT_VIDEO) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         for (SDL_Scancode key : {SDL_SCANCODE_DOWN, SDL_SCANCODE_DOWN, SDL_SCANCODE_UP}) {
             PushKey(key);
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
+        f12_held = true;
+        PushKey(SDL_SCANCODE_F12);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        f12_held = false;
         while (!done) {
             PushKey(SDL_SCANCODE_ESCAPE);
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -47,6 +58,17 @@ TEST(DemoCabinet, RunsItsLoopAndLeavesOnTheExitKey) {
     EXPECT_EQ(exit_code, 0);
     EXPECT_EQ(g_DxDisplay.m_bInitialized, 0) << "the display is released before the program ends";
     EXPECT_EQ(g_DxDisplay.m_hWnd, nullptr) << "and its window closed";
+    nivora::input::SetKeyStateHook({});
+
+    // The capture shows the selection screen: its dark title band over the blue background.
+    const auto picture = nivora::video::LoadPicture(capture);
+    ASSERT_TRUE(picture) << "F12 wrote " << capture;
+    ASSERT_EQ(picture->Width(), 1024);
+    ASSERT_EQ(picture->Height(), 768);
+    const nivora::video::Rgb565 band{picture->At(5, 5)};
+    const nivora::video::Rgb565 body{picture->At(5, 200)};
+    EXPECT_LT(band.Blue5() + band.Red5(), 4) << "the title band is black";
+    EXPECT_GT(body.Blue5(), band.Blue5() + 3) << "the background is blue";
 }
 
 }  // namespace
