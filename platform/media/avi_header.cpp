@@ -155,6 +155,11 @@ std::optional<AviVideoHeader> ParseAviVideoHeader(std::string_view bytes, std::s
 }
 
 std::optional<AviVideoHeader> ReadAviVideoHeader(const std::filesystem::path& path, std::string* error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        Fail(error, "cannot open " + path.string() + " (not a regular file)");
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Fail(error, "cannot open " + path.string());

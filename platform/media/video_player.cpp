@@ -23,6 +23,7 @@ using detail::FramePtr;
 constexpr std::size_t kMaxQueuedPictures = 8;
 constexpr std::int64_t kSoundAheadMs = 400;  // sound decoded ahead of the clock
 constexpr std::int64_t kIdleWaitMs = 20;
+constexpr int kMaxPictureSide = 4096;  // pictures handed out are never larger (memory per player)
 
 std::int64_t SteadyNowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -101,8 +102,15 @@ bool VideoPlayer::Impl::OpenFile(const std::filesystem::path& path, bool want_so
     }
     video_width = file.VideoCodec()->width;
     video_height = file.VideoCodec()->height;
-    out_width = options.width > 0 && options.height > 0 ? options.width : video_width;
-    out_height = options.width > 0 && options.height > 0 ? options.height : video_height;
+    if (options.width > 0 && options.height > 0) {
+        out_width = std::min(options.width, kMaxPictureSide);
+        out_height = std::min(options.height, kMaxPictureSide);
+    } else {
+        // The video's own size, brought within kMaxPictureSide with its aspect kept.
+        const double shrink = std::min(1.0, static_cast<double>(kMaxPictureSide) / std::max(video_width, video_height));
+        out_width = std::max(1, static_cast<int>(video_width * shrink));
+        out_height = std::max(1, static_cast<int>(video_height * shrink));
+    }
     length_ms = file.DurationMs();
     back.Resize(out_width, out_height);
     if (file.HasAudio() && sound_format.rate > 0) {

@@ -11,6 +11,8 @@
 //   - Pictures reach the caller through a locked double buffer: the decode thread converts into
 //     its own buffer and swaps it in under the lock; CopyFrame and DrawFrame read the current one
 //     under the same lock, so a picture is never seen half written.
+//   - Only local regular files are opened: a name is never taken for a network address or another
+//     FFmpeg protocol, and nothing inside a file (a playlist) can make it read anything else.
 //   - At the end the player starts again from the beginning (looping) or stops with Ended() set,
 //     the last picture staying drawable.
 // The controlling calls (everything but the decode thread's own work) come from one thread, the UI
@@ -28,7 +30,9 @@
 namespace nivora::media {
 
 struct VideoOptions {
-    int width = 0;    // size of the pictures handed out, in pixels; 0 (either) takes the video's own
+    // Size of the pictures handed out, in pixels, at most 4096 a side; 0 (either) takes the video's
+    // own, brought within 4096 x 4096 with its aspect kept.
+    int width = 0;
     int height = 0;
     bool sound = true;  // play the sound track (the audio device is opened when needed)
     bool loop = true;   // start again at the end

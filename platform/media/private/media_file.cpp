@@ -45,8 +45,21 @@ bool MediaFile::Open(const std::filesystem::path& path, bool want_audio, std::st
     *this = MediaFile{};
     path_ = path;
     want_audio_ = want_audio;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        // A folder, a pipe or a device would block or mislead the demuxers.
+        error = "cannot open " + path.string() + " (" +
+                (std::filesystem::exists(path, ec) ? "not a regular file" : "no such file") + ")";
+        return false;
+    }
+    // Local files only: the name is never taken as another protocol ("concat:", "http:"...), and a
+    // playlist inside the file cannot reach out to the network.
+    AVDictionary* open_options = nullptr;
+    av_dict_set(&open_options, "protocol_whitelist", "file", 0);
     AVFormatContext* raw = nullptr;
-    int result = avformat_open_input(&raw, path.c_str(), nullptr, nullptr);
+    const std::string url = "file:" + path.string();
+    int result = avformat_open_input(&raw, url.c_str(), nullptr, &open_options);
+    av_dict_free(&open_options);
     if (result < 0) {
         error = "cannot open " + path.string() + " (" + ErrorText(result) + ")";
         return false;

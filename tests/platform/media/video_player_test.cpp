@@ -1,6 +1,7 @@
 #include "platform/media/video_player.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <fstream>
@@ -85,6 +86,19 @@ TEST_F(VideoPlayerTest, PicturesAreConvertedAtThePlayersSize) {
     EXPECT_EQ(frame.Height(), 10);
     EXPECT_TRUE(Near(frame.At(0, 0), kRed, 40));
     EXPECT_TRUE(Near(frame.At(19, 9), kRed, 40));
+
+    // A very wide video at its own size comes within 4096 pixels a side, its aspect kept.
+    ClipSpec wide;
+    wide.width = 4200;
+    wide.height = 16;
+    wide.colours = {kGreen};
+    VideoPlayer big;
+    ASSERT_TRUE(big.Open(Clip("wide.avi", wide)));
+    EXPECT_EQ(big.VideoWidth(), 4200);
+    EXPECT_EQ(big.Width(), 4096);
+    EXPECT_EQ(big.Height(), 15);
+    ASSERT_TRUE(WaitFor([&] { return big.HasFrame(); }));
+    EXPECT_TRUE(Shows(big, kGreen));
 }
 
 TEST_F(VideoPlayerTest, DrawFrameStretchesIntoTheRectangleOnly) {
@@ -237,6 +251,27 @@ TEST_F(VideoPlayerTest, BrokenFilesAreRefusedWithAMessage) {
     VideoPlayer player;
     EXPECT_FALSE(player.Open(dir_ / "missing.avi"));
     EXPECT_NE(player.LastError().find("missing.avi"), std::string::npos);
+}
+
+TEST_F(VideoPlayerTest, OnlyLocalRegularFilesAreOpened) {
+    // A folder, a pipe (which would block a reader for ever) and names FFmpeg would otherwise take
+    // for protocols.
+    const auto folder = dir_.MakeFolder("videos.avi");
+    const auto fifo = dir_ / "pipe.avi";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    Clip("clip.avi", ThreeColours());
+    const std::filesystem::path names[] = {folder, fifo, "concat:" + (dir_ / "clip.avi").string(),
+                                           "http://127.0.0.1:9/clip.avi"};
+    for (const auto& name : names) {
+        VideoPlayer player;
+        EXPECT_FALSE(player.Open(name)) << name;
+        EXPECT_FALSE(player.LastError().empty());
+    }
+    // A file whose name looks like a protocol is still just a file.
+    const auto odd = dir_ / "concat:odd.avi";
+    std::filesystem::copy_file(dir_ / "clip.avi", odd);
+    VideoPlayer player;
+    EXPECT_TRUE(player.Open(odd)) << player.LastError();
 }
 
 TEST_F(VideoPlayerTest, AFileCutShortPlaysWhatItHolds) {
