@@ -7,9 +7,6 @@
 #include "platform/files/files.h"
 #include "platform/system/system.h"
 
-// The front end's state block defines the mode flag as well; this definition stands in until it
-// is linked in, and gives way to it.
-__attribute__((weak)) bool g_bFavoritesMode = false;
 bool g_bMarqueeListMode = false;
 bool g_bTextListMode = false;
 std::int32_t g_nListSelectionPos = 0;

@@ -8,7 +8,7 @@
 
 #include "frontend/lists/str_array.h"
 
-// The user list is shown; positions go to the ".mem.fav" file.
+// The user list is shown; positions go to the ".mem.fav" file (defined with the front end's state).
 extern bool g_bFavoritesMode;
 // Which widget shows the game list (set by the layout loaders).
 extern bool g_bMarqueeListMode;
