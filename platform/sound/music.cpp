@@ -49,6 +49,13 @@ bool PlayMusic(const std::filesystem::path& path, bool repeat, std::string* erro
     }
     std::lock_guard lock(g_mutex);
     CloseLocked();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {  // a pipe would block the reader
+        if (error) {
+            *error = "cannot play " + path.string() + ": not a regular file";
+        }
+        return false;
+    }
     Mix_Music* music = Mix_LoadMUS(path.c_str());
     if (music == nullptr) {
         if (error) {

@@ -39,6 +39,13 @@ bool PlayUiSound(const std::filesystem::path& path, std::string* error) {
     std::lock_guard lock(g_mutex);
     auto found = g_chunks.find(path);
     if (found == g_chunks.end()) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) {  // a pipe would block the reader
+            if (error) {
+                *error = "cannot play " + path.string() + ": not a regular file";
+            }
+            return false;
+        }
         Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
         if (chunk == nullptr) {
             if (error) {

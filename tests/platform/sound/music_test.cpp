@@ -103,6 +103,10 @@ TEST_F(MusicTest, StopClosesAndUnreadableFilesAreRefused) {
     PauseMusic();  // nothing open: nothing happens
     ResumeMusic();
 
+    const auto folder = dir_.MakeFolder("folder.mp3");
+    std::string folder_error;
+    EXPECT_FALSE(PlayMusic(folder, false, &folder_error));
+    EXPECT_NE(folder_error.find("folder.mp3"), std::string::npos);
     for (const char* name : {"missing.mp3", "text.mp3", "empty.ogg"}) {
         std::filesystem::path bad = dir_ / name;
         if (std::string(name) != "missing.mp3") {
