@@ -199,10 +199,9 @@ bool DrawCustomSprite(CSprite& sprite, bool turn_with_trajectory, const CLayoutI
         return false;
     ScrollPicture(*stored, item, sprite, frame.now, context.canvas);
     if (HasEnterOrExit(item)) {
+        // The stored entry is not touched after the hand-off: the transition player may change
+        // the draw order (the frame then ends after this item).
         HandOverTransition(item, index, shown, frame, context);
-        stored = Stored(context, index);
-        if (stored == nullptr)
-            return false;
     } else if (item.m_nUseTrajectory != 0) {
         const std::int64_t step = StepTrajectory(*stored, frame.now);
         DrawReplicas(sprite, item, step, shown, context.canvas);

@@ -490,3 +490,65 @@ TEST(InfoFileNameForKey, CutsAtTheLastDot) {
 }
 
 } // namespace
+
+namespace {
+
+// Services whose transition player empties the draw order (a script reloading the layout).
+class DrawOrderDroppingServices : public nivora::testing::RecordingServices {
+  public:
+    using RecordingServices::RecordingServices;
+    void AssignAllZoneMedia(const CLayoutItem& item, int index, bool shown, std::uint32_t time,
+                            const std::string& key, int type) override {
+        RecordingServices::AssignAllZoneMedia(item, index, shown, time, key, type);
+        g_Config.m_aDrawOrder.clear();
+        g_Config.m_aDrawOrder.shrink_to_fit();
+    }
+};
+
+TEST_F(ItemDrawing, ADrawOrderThatGoesAwayDuringTheFrameEndsTheFrameSafely) {
+    DrawOrderDroppingServices dropping(log);
+    dropping.text_selection = services.text_selection;
+    dropping.now = 100;
+    g_dwLastInputTick = 100;
+    g_Config.m_bCredits = "YES";
+    const int types[] = {8, LAYOUT_ITEM_IMAGE1, LAYOUT_ITEM_SCROLLTEXT1, LAYOUT_ITEM_REFLECTION1};
+    for (int type : types) {
+        CLayoutItem moving = Item(type);
+        moving.m_nUseTrajectoryExitItem = -1;
+        g_Config.m_aDrawOrder = {moving, Item(9), Item(9)};
+        log.clear();
+        RenderLayoutItems(dropping, canvas);
+        EXPECT_EQ(Lines("transition").size(), 1U) << type;
+        EXPECT_EQ(Lines("sprite custom4").size(), 0U) << type;
+        EXPECT_EQ(log.back(), "credits 0") << type;
+    }
+}
+
+TEST_F(ItemDrawing, ImagesOnATrajectoryTakeTheMirrorCodeOfTheLastReplica) {
+    CSprite& image1 = g_aLayoutSprites[5];
+    GivePicture(image1, 4, 4);
+    CLayoutItem item = Item(LAYOUT_ITEM_IMAGE1);
+    GiveTrajectory(item, 5);
+    item.m_aTrajectoryValues2 = {0, 0, 3, 0, 0}; // step 1, replica at 2
+    g_Config.m_aDrawOrder = {item};
+
+    // A picture kept from the last frame: mirrored at its next draw, once.
+    FrameLines(100);
+    EXPECT_EQ(image1.m_bMirrorLeftRight + image1.m_bMirrorUpDown, 2);
+    EXPECT_EQ(image1.m_bMirroredLeftRight + image1.m_bMirroredUpDown, 0);
+    image1.m_bMirroredLeftRight = image1.m_bMirroredUpDown = 1; // as the draw leaves them
+    g_Config.m_aDrawOrder = {item};
+    FrameLines(200);
+    EXPECT_EQ(image1.m_bMirroredLeftRight + image1.m_bMirroredUpDown, 2); // not applied again
+
+    // A fresh video picture takes the code as it stands.
+    g_abImageVideoOpen[0] = true;
+    g_Config.m_aDrawOrder = {item};
+    FrameLines(300);
+    EXPECT_EQ(image1.m_bMirrorLeftRight + image1.m_bMirrorUpDown, 2);
+    EXPECT_EQ(image1.m_bMirroredLeftRight + image1.m_bMirroredUpDown, 0);
+    EXPECT_EQ(image1.m_fAngle, 1.0F);
+    EXPECT_EQ(image1.m_nX, 10);
+}
+
+} // namespace
