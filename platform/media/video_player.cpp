@@ -56,6 +56,7 @@ struct VideoPlayer::Impl {
     std::deque<QueuedPicture> queue;
     bool at_end = false;
     bool first_picture_wanted = false;  // rewound while paused: show the first picture anyway
+    std::int64_t content_end_ms = 0;    // end of the last picture's time or of the sound read so far
     std::int64_t last_slot = -1;  // the last slot of the frame interval that showed a picture
     video::Surface back;
 
@@ -191,12 +192,17 @@ void VideoPlayer::Impl::Run(const std::filesystem::path& path, bool want_sound, 
             continue;
         }
         if (at_end && queue.empty()) {
+            if (now_ms < content_end_ms) {
+                // The last picture keeps its time and the sound plays out before the end counts.
+                wake.wait_for(lock, std::chrono::milliseconds(std::min(content_end_ms - now_ms, kIdleWaitMs)));
+                continue;
+            }
             if (loop) {
                 lock.unlock();
                 RestartFromTop();
                 continue;
             }
-            ended_ms = std::max<std::int64_t>(now_ms, length_ms);
+            ended_ms = length_ms > 0 ? length_ms : now_ms;
             ended = true;
             if (channel) {
                 channel->SetPaused(true);
@@ -215,6 +221,7 @@ void VideoPlayer::Impl::ReadOne() {
     switch (file.Read()) {
     case detail::MediaFile::Next::Video: {
         const std::int64_t ms = file.VideoTimeMs();
+        content_end_ms = std::max(content_end_ms, ms + static_cast<std::int64_t>(file.FrameDurationMs()));
         FramePtr copy(av_frame_clone(file.VideoFrame()));
         if (copy) {
             queue.push_back(QueuedPicture{std::move(copy), ms});
@@ -242,6 +249,9 @@ void VideoPlayer::Impl::PushSound() {
     }
     const AVFrame* frame = file.AudioFrame();
     const std::int64_t ms = file.AudioTimeMs();
+    if (frame->sample_rate > 0) {
+        content_end_ms = std::max(content_end_ms, ms + std::int64_t{frame->nb_samples} * 1000 / frame->sample_rate);
+    }
     const int out_max = swr_get_out_samples(resampler.get(), frame->nb_samples);
     if (out_max <= 0) {
         return;
@@ -292,6 +302,7 @@ void VideoPlayer::Impl::RestartFromTop() {
     at_end = !ok;
     last_slot = -1;
     first_picture_wanted = true;
+    content_end_ms = 0;
     if (resampler) {
         swr_init(resampler.get());  // forget the tail of the last pass
     }
