@@ -9,6 +9,7 @@
 #include "frontend/display/layout_draw_state.h"
 #include "frontend/display/layout_startup_check.h"
 #include "frontend/display/packed_image.h"
+#include "frontend/lists/list_building.h"
 #include "frontend/lists/list_state.h"
 #include "platform/files/files.h"
 #include "platform/system/system.h"
@@ -41,10 +42,6 @@ std::string FolderWithBackslash(const std::string& path) {
 
 void DropNewestHistoryEntry() {
     if (!g_ConfigHistory.empty()) g_ConfigHistory.pop_back();
-}
-
-bool HasSubFolder(const std::string& folder) {
-    return !folder.empty() && !nivora::files::ListFolder(folder, "*", nivora::files::EntryKind::Folder).empty();
 }
 
 bool LoopsMusic(const CFrontEndConfig& config) { return config.m_bLoopMp3 == "YES" || config.m_bLoopMp3 == "yes"; }

@@ -6,6 +6,7 @@
 #include "frontend/core/command_line.h"
 #include "frontend/core/front_end_state.h"
 #include "frontend/core/program_front_end.h"
+#include "frontend/core/program_list_displays.h"
 #include "frontend/core/program_startup_host.h"
 #include "frontend/core/startup.h"
 #include "frontend/core/window_procedure.h"
@@ -25,6 +26,7 @@ int NivoraMain(int argc, const char* const* argv) {
     nivora::events::MessageQueue queue;
     queue.SetSource(&events);
     nivora::display::InstallSpritePlaceholderText();
+    InstallProgramListDisplays();
 
     CProgramStartupHost host;
     CStartListServices lists;
