@@ -53,7 +53,9 @@ void SDLCALL PostMix(void*, Uint8* stream, int len) {
     const AudioFormat device{g_rate.load(), channels};
     auto* out = reinterpret_cast<std::int16_t*>(stream);
     const std::size_t frames = static_cast<std::size_t>(len) / (sizeof(std::int16_t) * static_cast<std::size_t>(channels));
-    const std::int64_t now_ns = SteadyNowNs();
+    // What is mixed now is heard about one buffer later: mix what will be due then.
+    const std::int64_t now_ns =
+        SteadyNowNs() + static_cast<std::int64_t>(frames) * 1'000'000'000 / std::max(device.rate, 1);
     std::lock_guard lock(ChannelsMutex());
     for (StreamChannel* channel : Channels()) {
         if (channel->Format() == device) {
