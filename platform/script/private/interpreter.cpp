@@ -629,6 +629,13 @@ bool Interpreter::Pure(const Expr& e) const {
   }
 }
 
+bool Interpreter::PureArgs(const std::vector<ExprPtr>& args) const {
+  for (const ExprPtr& a : args) {
+    if (a && !Pure(*a)) return false;
+  }
+  return true;
+}
+
 void Interpreter::ExecDim(const DimStmt& s) {
   for (const DimItem& item : s.items) {
     if (!item.is_array) continue;
@@ -1146,7 +1153,8 @@ void Interpreter::PrepareArgs(const std::vector<ExprPtr>& exprs, ArgPack& pack) 
 Value Interpreter::EvalCall(const CallExpr& c, CallKind kind) {
   const Expr& callee = *c.callee;
   if (Value* arr = ArrayVariable(callee)) {
-    // Keep the array alive while the indices are evaluated.
+    if (PureArgs(c.args)) return Element(*arr->array(), c.args);
+    // An index may run code that reallocates the array: keep it alive meanwhile.
     const std::shared_ptr<ArrayData> hold = arr->array_ptr();
     return Element(*hold, c.args);
   }
@@ -1285,9 +1293,12 @@ void Interpreter::Assign(const Expr& target, Value value, bool is_set) {
     case ExprKind::Call: {
       const auto& c = static_cast<const CallExpr&>(target);
       if (Value* arr = ArrayVariable(*c.callee)) {
+        if (PureArgs(c.args)) {
+          Element(*arr->array(), c.args) = std::move(value).Stored();
+          return;
+        }
         const std::shared_ptr<ArrayData> hold = arr->array_ptr();
-        Value& slot = Element(*hold, c.args);
-        slot = std::move(value).Stored();
+        Element(*hold, c.args) = std::move(value).Stored();
         return;
       }
       ArgPack pack(c.args.size());

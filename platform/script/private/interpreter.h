@@ -141,6 +141,7 @@ class Interpreter {
   Flow ExecSelect(const SelectStmt& s);
   // E's evaluation cannot run script code or change a variable.
   bool Pure(const Expr& e) const;
+  bool PureArgs(const std::vector<ExprPtr>& args) const;
   void ExecDim(const DimStmt& s);
   void ExecReDim(const ReDimStmt& s);
   void ExecErase(const EraseStmt& s);
