@@ -23,6 +23,7 @@ bool g_bExitPasswordMode = false;
 bool g_bChooserOpen = false;
 bool g_bGameInfoMode = false;
 bool g_bFilterMode = false;
+bool g_bFavoritesMode = false;
 bool g_bBackgroundVideoPaused = false;
 bool g_bMouseDeviceOpen = false;
 std::uint32_t g_dwLastCoinTick = 0;

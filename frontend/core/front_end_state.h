@@ -43,7 +43,7 @@ extern bool g_bExitPasswordMode;
 extern bool g_bChooserOpen;
 extern bool g_bGameInfoMode;
 extern bool g_bFilterMode;
-extern bool g_bFavoritesMode;  // kept by the list subsystem
+extern bool g_bFavoritesMode;
 extern bool g_bBackgroundVideoPaused;
 extern bool g_bMouseDeviceOpen;
 extern std::uint32_t g_dwLastCoinTick;
