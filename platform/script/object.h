@@ -62,6 +62,9 @@ class Object {
   // Objects that answer the same non-null key map every name to the same id, so call sites may
   // remember the id. Null: ask FindMember each time.
   virtual const void* MemberTableKey() const { return nullptr; }
+  // False when no member of this object ever runs script code: the engine then need not hold an
+  // extra reference to the object while a member runs.
+  virtual bool MayRunScript() const { return true; }
 };
 
 }  // namespace nivora::script

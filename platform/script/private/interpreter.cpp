@@ -1052,8 +1052,10 @@ Value Interpreter::ApplyArgs(const Value& v, ArgPack* args, CallKind kind) {
     return a.items[static_cast<std::size_t>(ArrayOffset(a, args->args()))];
   }
   if (v.is_object()) {
-    if (!v.object()) Raise(err::kObjectNotSet);
-    const Value holder = v;
+    Object* o = v.object();
+    if (!o) Raise(err::kObjectNotSet);
+    if (!o->MayRunScript()) return o->Invoke(kDefaultMember, kind, args->args(), nullptr);
+    const Value holder = v;  // the member may run code that releases V's object
     return holder.object()->Invoke(kDefaultMember, kind, args->args(), nullptr);
   }
   if (args->size() == 0) return v;
@@ -1342,6 +1344,10 @@ void Interpreter::Assign(const Expr& target, Value value, bool is_set) {
           return;
         }
         if (p->is_object() && p->object()) {
+          if (!p->object()->MayRunScript()) {
+            p->object()->Invoke(kDefaultMember, kind, pack.args(), &value);
+            return;
+          }
           const Value holder = *p;
           holder.object()->Invoke(kDefaultMember, kind, pack.args(), &value);
           return;

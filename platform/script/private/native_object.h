@@ -35,6 +35,7 @@ class NativeObject : public Object {
   }
 
   const void* MemberTableKey() const override { return T::Members().data(); }
+  bool MayRunScript() const override { return false; }
 };
 
 // Argument checks shared by the native members.

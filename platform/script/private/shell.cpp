@@ -14,6 +14,8 @@ class Shell final : public NativeObject<Shell> {
  public:
   explicit Shell(Interpreter& interp) : interp_(interp) {}
   std::string_view TypeName() const override { return "IWshShell3"; }
+  // Popup and Run call back into the host, which may run script code.
+  bool MayRunScript() const override { return true; }
   static constexpr MemberId kDefaultMember = 0;
   static std::span<const Member> Members() {
     static const std::array<Member, 3> kMembers{{
