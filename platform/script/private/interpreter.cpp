@@ -106,6 +106,25 @@ Interpreter::Interpreter(EngineOptions opts) : options(opts), life_(std::make_sh
 }
 
 Interpreter::~Interpreter() {
+  // Release the script's variables while the engine still works, so that the Class_Terminate of
+  // objects they held runs (as when a script context is closed). Errors there are dropped.
+  {
+    StringLimitScope string_limit(options.max_string_bytes);
+    stack_base_ = static_cast<const char*>(__builtin_frame_address(0));
+    steps_ = 0;
+    ++entries_;
+    for (std::size_t i = 0; i < globals_.size(); ++i) {
+      GlobalSlot& g = globals_[i];
+      if (g.kind != GlobalKind::Variable && g.kind != GlobalKind::Const) continue;
+      Value old = std::move(g.value);
+      g.value = Value();
+      try {
+        old = Value();
+      } catch (...) {
+      }
+    }
+    --entries_;
+  }
   shutting_down_ = true;
   *life_ = nullptr;
   for (GlobalSlot& g : globals_) g.value = Value();

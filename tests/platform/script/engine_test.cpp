@@ -320,6 +320,18 @@ TEST(EngineContext, EvaluateAndCall) {
   EXPECT_FALSE(engine.Evaluate("1 +").has_value());
 }
 
+TEST(EngineContext, ClosingTheEngineRunsClassTerminate) {
+  auto host = std::make_shared<FakeHost>();
+  {
+    Engine engine;
+    engine.AddNamedItem("ScriptObject", host, true);
+    ASSERT_TRUE(engine.Run("Class Saver\n  Sub Class_Terminate(): StoreIntVar 9, 42: End Sub\nEnd Class\n"
+                           "Set keep = New Saver\n"));
+    EXPECT_EQ(host->ints.count(9), 0u);
+  }
+  EXPECT_EQ(host->ints[9], 42);
+}
+
 TEST(EngineContext, ClassInstancesMayOutliveTheirEngineSafely) {
   std::optional<Value> kept;
   {
