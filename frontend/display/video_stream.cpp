@@ -83,11 +83,19 @@ void CVideoStream::OnTimer() {
 }
 
 DxResult CVideoStream::DrawFrame(const nivora::video::Rect& rect, nivora::video::Surface* target) {
-    OnTimer();
-    if (target == nullptr || !m_pFrameSurface || m_nShownSerial == 0) {
+    if (target == nullptr) {
+        OnTimer();
         return DxResult::NoSurface;
     }
-    const auto result = nivora::video::Blit(*target, rect, *m_pFrameSurface, m_rcVideo);
+    return DrawFrame(rect, nivora::video::SurfaceView(*target));
+}
+
+DxResult CVideoStream::DrawFrame(const nivora::video::Rect& rect, nivora::video::SurfaceView target) {
+    OnTimer();
+    if (target.Empty() || !m_pFrameSurface || m_nShownSerial == 0) {
+        return DxResult::NoSurface;
+    }
+    const auto result = nivora::video::Blit(target, rect, *m_pFrameSurface, m_rcVideo);
     return result == nivora::video::BlitResult::Ok ? DxResult::Ok : DxResult::InvalidRect;
 }
 

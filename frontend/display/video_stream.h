@@ -51,6 +51,8 @@ public:
     // Copies the current picture, stretched, into RECT of TARGET (clipped to TARGET). NoSurface when
     // closed or before the first picture; a player that ended shows its last picture.
     DxResult DrawFrame(const nivora::video::Rect& rect, nivora::video::Surface* target);
+    // The same into a view (a sprite's surface or part of one), clipped to the view's clip rectangle.
+    DxResult DrawFrame(const nivora::video::Rect& rect, nivora::video::SurfaceView target);
 
     // Ends decoding and the timer; the last picture stays drawable.
     void Stop();

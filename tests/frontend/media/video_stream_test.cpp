@@ -54,6 +54,19 @@ TEST_F(VideoStreamTest, FirstPictureLandsInTheSlotsSurfaceAndTheTarget) {
     EXPECT_EQ(target.At(50, 50), 0);
 }
 
+TEST_F(VideoStreamTest, DrawingIntoAViewKeepsToItsClipRectangle) {
+    CVideoStream& stream = g_aVideoStreams[1];
+    ASSERT_GT(stream.Open(Clip("image2.avi")), 0);
+    Surface sprite(40, 40);
+    sprite.SetClipRect(nivora::video::Rect{0, 0, 20, 40});
+    ASSERT_TRUE(WaitFor([&] {
+        return stream.DrawFrame(sprite.Bounds(), nivora::video::SurfaceView(sprite)) == DxResult::Ok;
+    }));
+    EXPECT_TRUE(Near(sprite.At(10, 20), kRed));
+    EXPECT_EQ(sprite.At(30, 20), 0);  // outside the clip rectangle
+    EXPECT_EQ(stream.DrawFrame(sprite.Bounds(), nivora::video::SurfaceView()), DxResult::NoSurface);
+}
+
 TEST_F(VideoStreamTest, WithoutLoopItEndsAndStillDrawsTheLastPicture) {
     CVideoStream& stream = g_aVideoStreams[0];
     stream.m_bLoop = 0;
