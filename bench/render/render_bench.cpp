@@ -3,7 +3,8 @@
 // turned, one blended), seven scrolling bitmap-font texts, seven reflections, the four media zones
 // (pictures drawn as the media code would, one blended), the two lists (ten text rows, ten marquee
 // pictures), the information text and the click zones. Pictures are made in memory; nothing is
-// presented, so no vsync paces the loop.
+// presented, so no vsync paces the loop. A second run leaves the media zones and lists undrawn, to
+// show the renderer's own share of the frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -70,6 +71,8 @@ class BenchServices : public CNoRenderServices {
         return {"game500.png", 500, "Pac-Man (Midway, 1980)"};
     }
     void ResolveZoneMedia(MediaZone zone, const ZoneMediaRequest& r) override {
+        if (!draw_neighbours)
+            return;
         CSprite& s = media_[static_cast<int>(zone)];
         s.Place(r.x, r.y, r.width, r.height);
         if (r.alpha < 255) {
@@ -79,6 +82,8 @@ class BenchServices : public CNoRenderServices {
         }
     }
     void DrawTextList(TextListDraw) override {
+        if (!draw_neighbours)
+            return;
         for (int i = 0; i < 10; ++i) {
             const Rect row{w_ / 20, h_ / 4 + i * (h_ / 24), w_ / 2, h_ / 4 + (i + 1) * (h_ / 24)};
             g_DxDisplay.DrawTextInRect(row, "Street Fighter II: Champion Edition", 0, h_ / 30, 0xFFFFFF, 0, 0,
@@ -86,6 +91,8 @@ class BenchServices : public CNoRenderServices {
         }
     }
     void DrawMarqueeList(const std::string&, const std::string&) override {
+        if (!draw_neighbours)
+            return;
         for (int i = 0; i < 10; ++i) {
             marquee_row_.Place(w_ - w_ / 4, i * (h_ / 10), w_ / 4, h_ / 10);
             marquee_row_.Blit(0, false, nullptr);
@@ -93,6 +100,8 @@ class BenchServices : public CNoRenderServices {
     }
 
     std::uint32_t now = 1000000;
+    // Draw the media zones and the lists as their own code would (off: the renderer's share alone).
+    bool draw_neighbours = true;
 
   private:
     int w_, h_;
@@ -217,6 +226,7 @@ void BM_ItemLayoutFrame(benchmark::State& state) {
     }
     BuildLayout(w, h);
     BenchServices services(w, h);
+    services.draw_neighbours = state.range(2) != 0;
     CDisplayLayoutCanvas canvas;
     g_nNavState = kNavIdle;
     for (auto _ : state) {
@@ -234,7 +244,13 @@ void BM_ItemLayoutFrame(benchmark::State& state) {
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ItemLayoutFrame)->Args({1024, 768})->Args({1280, 1024})->Unit(benchmark::kMillisecond);
+// Arguments: width, height, and 1 to draw the media zones and lists too (0: the renderer's items).
+BENCHMARK(BM_ItemLayoutFrame)
+    ->Args({1024, 768, 1})
+    ->Args({1280, 1024, 1})
+    ->Args({1024, 768, 0})
+    ->Args({1280, 1024, 0})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
