@@ -6,8 +6,6 @@
 #include "platform/files/files.h"
 #include "platform/system/system.h"
 
-std::string g_strActiveConfigName;
-std::string g_strListPosConfigName;
 bool g_bCloneListLoaded = false;
 
 void RedirectPlugAndPlayName(std::string& name) {

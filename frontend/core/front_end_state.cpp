@@ -28,4 +28,3 @@ bool g_bBackgroundVideoPaused = false;
 bool g_bMouseDeviceOpen = false;
 std::uint32_t g_dwLastCoinTick = 0;
 std::array<HotZoneRect, 7> g_aHotZoneRects{};
-std::array<std::string, 7> g_aHotZoneActions{};

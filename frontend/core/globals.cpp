@@ -1,23 +1,65 @@
 // The front end's long-lived objects, defined in one place so that they are built in this order
-// and destroyed in the reverse one.
+// before the entry runs and destroyed in the reverse order after it returns. Objects whose
+// construction is constant (plain values, empty strings and lists) may live beside their owners;
+// everything here either runs code when it is built or refers to another object.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "frontend/core/config_loading.h"
 #include "frontend/core/front_end_config.h"
+#include "frontend/core/front_end_state.h"
 #include "frontend/core/key_value_table.h"
 #include "frontend/core/startup.h"
+#include "frontend/display/dx_display.h"
+#include "frontend/lists/game_list.h"
+#include "frontend/lists/list_state.h"
 
+// Command line, history and configuration names.
 std::string g_strPreviewLayoutPath;
 std::string g_strStartConfigArg;
+std::string g_strActiveConfigName;
 std::vector<std::string> g_ConfigHistory;
+std::string g_strListPosConfigName;
 
+// Click-zone actions.
+std::array<std::string, 7> g_aHotZoneActions{};
+
+// The game lists and the views over them (each view refers to the list defined before it).
+CGameList g_GameList;
+CGameList g_FavoriteList;
+CGameList g_CustomList;
+CGameList g_FilteredList;
+const CGameListColumn g_aGameNames(g_GameList, &CGameEntry::m_strName);
+const CGameListColumn g_aGameExts(g_GameList, &CGameEntry::m_strExt);
+const CGameListColumn g_aEnhancedTitles(g_GameList, &CGameEntry::m_strEnhancedTitle);
+const CGameListColumn g_aEnhancedConfigs(g_GameList, &CGameEntry::m_strEnhancedConfig);
+const CGameListColumn g_aFavoriteNames(g_FavoriteList, &CGameEntry::m_strName);
+const CGameListColumn g_aFavoriteExts(g_FavoriteList, &CGameEntry::m_strExt);
+const CGameListColumn g_aCustomNames(g_CustomList, &CGameEntry::m_strName);
+const CGameListColumn g_aCustomExts(g_CustomList, &CGameEntry::m_strExt);
+const CGameListColumn g_aFilteredNames(g_FilteredList, &CGameEntry::m_strName);
+const CGameListColumn g_aFilteredExts(g_FilteredList, &CGameEntry::m_strExt);
+CStrArray g_aExcludedNames;
+CStrArray g_aSimilarNames;
+CStrArray g_aConfigFiles;
+CStrArray g_aDatFiles;
+CStrArray g_aVerticalGames;
+
+// The configuration record (with its built-in defaults) and the four lookup tables.
 CFrontEndConfig g_Config("Nivora.cfg");
 CKeyValueTable g_FullNames;
 CKeyValueTable g_TransTable;
 CKeyValueTable g_CloneList;
 CKeyValueTable g_LayoutMap;
+
+CStrArray g_aSaverImages;
+CStrArray g_aSaverVideos;
+std::string g_strUserListFile;
+
+// The display engine: built after the record, destroyed before it.
+CDxDisplay g_DxDisplay;
 
 bool g_bStartConfigGiven = false;
 bool g_bPreviewMode = false;

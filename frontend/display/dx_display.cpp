@@ -14,7 +14,6 @@ using nivora::video::Mirror;
 using nivora::video::Rect;
 using nivora::video::Surface;
 
-CDxDisplay g_DxDisplay;
 
 namespace {
 

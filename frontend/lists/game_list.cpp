@@ -2,20 +2,6 @@
 
 #include "frontend/lists/str_array.h"
 
-CGameList g_GameList;
-CGameList g_FavoriteList;
-CGameList g_CustomList;
-CGameList g_FilteredList;
-const CGameListColumn g_aGameNames(g_GameList, &CGameEntry::m_strName);
-const CGameListColumn g_aGameExts(g_GameList, &CGameEntry::m_strExt);
-const CGameListColumn g_aEnhancedTitles(g_GameList, &CGameEntry::m_strEnhancedTitle);
-const CGameListColumn g_aEnhancedConfigs(g_GameList, &CGameEntry::m_strEnhancedConfig);
-const CGameListColumn g_aFavoriteNames(g_FavoriteList, &CGameEntry::m_strName);
-const CGameListColumn g_aFavoriteExts(g_FavoriteList, &CGameEntry::m_strExt);
-const CGameListColumn g_aCustomNames(g_CustomList, &CGameEntry::m_strName);
-const CGameListColumn g_aCustomExts(g_CustomList, &CGameEntry::m_strExt);
-const CGameListColumn g_aFilteredNames(g_FilteredList, &CGameEntry::m_strName);
-const CGameListColumn g_aFilteredExts(g_FilteredList, &CGameEntry::m_strExt);
 
 const std::string& CGameListColumn::operator[](std::size_t index) const {
     if (index >= m_List.Entries().size()) throw CArrayBoundsError("game list column: index out of range");

@@ -13,15 +13,7 @@ std::int32_t g_nListSelectionPos = 0;
 std::int32_t g_nLastListRow = 0;
 std::int32_t g_nLastListTop = 0;
 bool g_bFirstUseNotice = false;
-std::string g_strUserListFile;
 
-CStrArray g_aExcludedNames;
-CStrArray g_aSimilarNames;
-CStrArray g_aVerticalGames;
-CStrArray g_aSaverImages;
-CStrArray g_aSaverVideos;
-CStrArray g_aConfigFiles;
-CStrArray g_aDatFiles;
 
 namespace {
 
