@@ -10,6 +10,85 @@
 namespace nivora::script {
 namespace {
 
+// Open addressing from keys to entry positions: power-of-two table, linear probing, no division.
+template <class Key, class Hash>
+class KeyIndex {
+ public:
+  const std::size_t* Find(const Key& k) const {
+    if (slots_.empty()) return nullptr;
+    const std::size_t h = Hash()(k);
+    for (std::size_t i = h & mask_;; i = (i + 1) & mask_) {
+      const Slot& s = slots_[i];
+      if (s.state == kEmpty) return nullptr;
+      if (s.state == kUsed && s.hash == h && s.key == k) return &s.pos;
+    }
+  }
+  void Insert(const Key& k, std::size_t pos) {
+    if ((used_ + deleted_ + 1) * 4 >= slots_.size() * 3) Grow();
+    Place(k, Hash()(k), pos);
+  }
+  bool Erase(const Key& k) {
+    if (slots_.empty()) return false;
+    const std::size_t h = Hash()(k);
+    for (std::size_t i = h & mask_;; i = (i + 1) & mask_) {
+      Slot& s = slots_[i];
+      if (s.state == kEmpty) return false;
+      if (s.state == kUsed && s.hash == h && s.key == k) {
+        s.state = kDeleted;
+        s.key = Key{};
+        --used_;
+        ++deleted_;
+        return true;
+      }
+    }
+  }
+  void Clear() {
+    slots_.clear();
+    mask_ = 0;
+    used_ = deleted_ = 0;
+  }
+
+ private:
+  static constexpr std::uint8_t kEmpty = 0, kUsed = 1, kDeleted = 2;
+  struct Slot {
+    Key key{};
+    std::size_t hash = 0;
+    std::size_t pos = 0;
+    std::uint8_t state = kEmpty;
+  };
+  void Place(const Key& k, std::size_t h, std::size_t pos) {
+    for (std::size_t i = h & mask_;; i = (i + 1) & mask_) {
+      Slot& s = slots_[i];
+      if (s.state != kUsed) {
+        if (s.state == kDeleted) --deleted_;
+        s.key = k;
+        s.hash = h;
+        s.pos = pos;
+        s.state = kUsed;
+        ++used_;
+        return;
+      }
+    }
+  }
+  void Grow() {
+    std::vector<Slot> old;
+    old.swap(slots_);
+    std::size_t size = 16;
+    while (size * 3 <= (used_ + 1) * 8) size *= 2;
+    slots_.resize(size);
+    mask_ = size - 1;
+    used_ = deleted_ = 0;
+    for (Slot& s : old) {
+      if (s.state == kUsed) Place(s.key, s.hash, s.pos);
+    }
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t mask_ = 0;
+  std::size_t used_ = 0;
+  std::size_t deleted_ = 0;
+};
+
 class Dictionary final : public NativeObject<Dictionary> {
  public:
   std::string_view TypeName() const override { return "Dictionary"; }
@@ -90,12 +169,12 @@ class Dictionary final : public NativeObject<Dictionary> {
   }
 
   Entry* Find(const Value& key) {
-    auto it = index_.find(HashKey(key));
-    return it == index_.end() ? nullptr : &entries_[it->second];
+    const std::size_t* pos = index_.Find(HashKey(key));
+    return pos ? &entries_[*pos] : nullptr;
   }
 
   Entry& Insert(const Value& key, Value item) {
-    index_.emplace(HashKey(key), entries_.size());
+    index_.Insert(HashKey(key), entries_.size());
     entries_.push_back({key.is_object() ? key : key.Stored(), std::move(item), true});
     ++count_;
     return entries_.back();
@@ -108,8 +187,8 @@ class Dictionary final : public NativeObject<Dictionary> {
       if (e.live) live.push_back(std::move(e));
     }
     entries_ = std::move(live);
-    index_.clear();
-    for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(HashKey(entries_[i].key), i);
+    index_.Clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i) index_.Insert(HashKey(entries_[i].key), i);
   }
 
   static Value Add(Dictionary& d, CallKind, Args args, const Value*) {
@@ -156,13 +235,14 @@ class Dictionary final : public NativeObject<Dictionary> {
   }
   static Value Remove(Dictionary& d, CallKind, Args args, const Value*) {
     NeedArgs(args, 1, 1);
-    auto it = d.index_.find(d.HashKey(args[0]));
-    if (it == d.index_.end()) Raise(err::kElementNotFound);
-    Entry& e = d.entries_[it->second];
+    const DictKey key = d.HashKey(args[0]);
+    const std::size_t* pos = d.index_.Find(key);
+    if (!pos) Raise(err::kElementNotFound);
+    Entry& e = d.entries_[*pos];
+    d.index_.Erase(key);
     e.live = false;
     e.key = Value();
     e.item = Value();
-    d.index_.erase(it);
     --d.count_;
     if (d.entries_.size() > 16 && d.count_ < d.entries_.size() / 2) d.Compact();
     return Value();
@@ -171,7 +251,7 @@ class Dictionary final : public NativeObject<Dictionary> {
     NeedArgs(args, 0, 0);
     std::vector<Entry> old;
     old.swap(d.entries_);
-    d.index_.clear();
+    d.index_.Clear();
     d.count_ = 0;
     return Value();
   }
@@ -182,13 +262,14 @@ class Dictionary final : public NativeObject<Dictionary> {
   static Value Key(Dictionary& d, CallKind kind, Args args, const Value* v) {
     NeedArgs(args, 1, 1);
     if (!Assigning(kind)) Raise(err::kNoMember);
-    auto it = d.index_.find(d.HashKey(args[0]));
-    if (it == d.index_.end()) Raise(err::kElementNotFound);
+    const DictKey old_key = d.HashKey(args[0]);
+    const std::size_t* found = d.index_.Find(old_key);
+    if (!found) Raise(err::kElementNotFound);
     if (d.Find(*v)) Raise(err::kKeyExists);
-    const std::size_t pos = it->second;
-    d.index_.erase(it);
+    const std::size_t pos = *found;
+    d.index_.Erase(old_key);
     d.entries_[pos].key = v->Stored();
-    d.index_.emplace(d.HashKey(*v), pos);
+    d.index_.Insert(d.HashKey(*v), pos);
     return Value();
   }
   static Value CompareMode(Dictionary& d, CallKind kind, Args, const Value* v) {
@@ -201,7 +282,7 @@ class Dictionary final : public NativeObject<Dictionary> {
   }
 
   std::vector<Entry> entries_;
-  std::unordered_map<DictKey, std::size_t, KeyHash> index_;
+  KeyIndex<DictKey, KeyHash> index_;
   std::size_t count_ = 0;
   bool text_mode_ = false;
 };

@@ -43,3 +43,24 @@ check Err.Number, 457, "duplicate key"
 Err.Clear
 d.Remove "nope"
 check Err.Number, 32811, "Remove of a missing key"
+On Error GoTo 0
+' Many keys: growth, removal and re-adding keep every key findable.
+Dim big: Set big = CreateObject("Scripting.Dictionary")
+Dim n
+For n = 1 To 5000
+  big.Add "k" & n, n
+Next
+For n = 1 To 5000 Step 2
+  big.Remove "k" & n
+Next
+check big.Count, 2500, "half removed"
+ok Not big.Exists("k1") And big.Exists("k2") And big.Exists("k5000"), "removed and kept keys"
+For n = 1 To 5000 Step 2
+  big.Add "k" & n, -n
+Next
+check big.Count, 5000, "re-added"
+check big("k4999"), -4999, "re-added value"
+check big("k4998"), 4998, "kept value"
+Dim ks: ks = big.Keys
+check ks(0), "k2", "order after removal and re-adding"
+check ks(4999), "k4999", "re-added keys come last"
