@@ -50,10 +50,14 @@ void CKeyValueTable::RebuildIndex() {
     for (int i = 0; i < m_nCount; ++i) m_Index.emplace(m_aKeys[static_cast<std::size_t>(i)], i);
 }
 
-std::string CKeyValueTable::Lookup(std::string_view key) const {
+const std::string* CKeyValueTable::Find(std::string_view key) const {
     const auto it = m_Index.find(nivora::files::ToUpperAscii(key));
-    if (it == m_Index.end()) return "NOT_FOUND";
-    return m_aValues[static_cast<std::size_t>(it->second)];
+    return it == m_Index.end() ? nullptr : &m_aValues[static_cast<std::size_t>(it->second)];
+}
+
+std::string CKeyValueTable::Lookup(std::string_view key) const {
+    const std::string* value = Find(key);
+    return value != nullptr ? *value : std::string("NOT_FOUND");
 }
 
 void CKeyValueTable::Reserve(std::string_view text) {

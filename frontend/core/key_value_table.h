@@ -20,6 +20,8 @@ public:
     void SetAt(int index, const std::string& key, const std::string& value);
     // The value of the first pair whose key equals the upper-cased KEY; "NOT_FOUND" when none.
     std::string Lookup(std::string_view key) const;
+    // The same without the copy: the value of the first pair of the upper-cased KEY, or null.
+    const std::string* Find(std::string_view key) const;
 
     // Loads FILE_NAME (quoted syntax, or the blank-separated one by the fourth-line rule). The table
     // is emptied first; false when the file cannot be read (the table then stays empty).

@@ -114,8 +114,8 @@ void SortEntriesByTitle(std::vector<CGameEntry>& entries, const CKeyValueTable& 
     for (const auto& entry : entries) {
         const std::string_view name(entry.m_strName);
         const std::string_view key = name.substr(0, std::min(name.rfind('.'), name.size()));
-        std::string title = titles.Lookup(key);
-        keys.push_back(title == "NOT_FOUND" ? std::string(key) : std::move(title));
+        const std::string* title = titles.Find(key);
+        keys.push_back(title != nullptr && *title != "NOT_FOUND" ? *title : std::string(key));
         UpperInPlace(keys.back());
     }
     SortByKeys(entries, keys);
