@@ -21,7 +21,8 @@
 #include "platform/media/video_player.h"
 #include "platform/video/surface.h"
 
-// Failure results of CVideoStream::Open.
+// Failure results of CVideoStream::Open, negative as failure codes are (test with "< 0" or
+// "<= 0"; a success is a positive timer identifier).
 inline constexpr int kVideoOpenFailed = -1;     // the file cannot be read as a video
 inline constexpr int kVideoSurfaceFailed = -2;  // the picture surface could not be made (E_FAIL)
 
