@@ -5,3 +5,7 @@
 #include <string>
 
 std::string PreviewCaptureFileName(const std::string& preview_layout_path);
+
+// Writes the last presented frame to PreviewCaptureFileName(g_strPreviewLayoutPath); false (with a
+// trace line) when nothing was presented yet or the file cannot be written.
+bool SaveScreenCapture();

@@ -1,12 +1,21 @@
 #include "frontend/core/program_front_end.h"
 
 #include "frontend/core/front_end_config.h"
+#include "frontend/core/credits.h"
 #include "frontend/core/front_end_state.h"
+#include "frontend/core/game_launch.h"
+#include "frontend/core/list_navigation.h"
+#include "frontend/core/program_launch.h"
 #include "frontend/core/preview_capture.h"
 #include "frontend/core/startup.h"
 #include "frontend/display/dx_display.h"
 #include "frontend/display/main_screen_paint.h"
+#include "frontend/lists/list_building.h"
+#include "frontend/lists/list_cache.h"
+#include "frontend/lists/list_views.h"
 #include "frontend/lists/start_lists.h"
+#include "frontend/core/config_loading.h"
+#include "platform/keytrap/keytrap.h"
 #include "platform/events/message_queue.h"
 #include "platform/system/system.h"
 #include "platform/video/image.h"
@@ -24,9 +33,44 @@ int CProgramFrontEnd::DatFileCount() { return static_cast<int>(g_aDatFiles.size(
 
 void CProgramFrontEnd::ClearGameLists() { g_aGameNames.clear(); }
 
-void CProgramFrontEnd::InsertCredit(int) { g_dwLastCoinTick = nivora::sys::TickCount(); }
+void CProgramFrontEnd::GameListNext() { ProgramNavigation(m_Queue).GameListNext(); }
+void CProgramFrontEnd::GameListPrevious() { ProgramNavigation(m_Queue).GameListPrevious(); }
+void CProgramFrontEnd::GameListPageDown() { ProgramNavigation(m_Queue).GameListPageDown(); }
+void CProgramFrontEnd::GameListPageUp() { ProgramNavigation(m_Queue).GameListPageUp(); }
+void CProgramFrontEnd::GoBack() { ProgramNavigation(m_Queue).GoBack(); }
+void CProgramFrontEnd::RunSelectedItem() { ProgramLauncher(m_Queue).RunSelectedItem(); }
+void CProgramFrontEnd::AddToUserList() { ProgramNavigation(m_Queue).AddToUserList(); }
+void CProgramFrontEnd::RemoveFromFavorites() { ::RemoveFromFavorites(); }
+void CProgramFrontEnd::SelectGameLayoutFolder() {
+    CListNavigation& navigation = ProgramNavigation(m_Queue);
+    navigation.SelectGameLayoutFolder(navigation.SelectedKey());
+}
+std::string CProgramFrontEnd::GetSelectedKey() { return ProgramNavigation(m_Queue).SelectedKey(); }
+void CProgramFrontEnd::BuildGameList() { ::BuildGameList(); }
+bool CProgramFrontEnd::ShowFavoritesList() {
+    if (g_FavoriteList.GetRowCount() == 0) return false;
+    ::ShowFavoritesList();
+    return true;
+}
+void CProgramFrontEnd::SaveListPos() { ::SaveListPos(g_strListPosConfigName + ".mem"); }
+void CProgramFrontEnd::ClearJukeboxQueue() { g_aJukeboxQueue.RemoveAll(); }
+int CProgramFrontEnd::JukeboxQueueSize() { return g_aJukeboxQueue.GetCount(); }
 
-bool CProgramFrontEnd::TerminateGame() { return g_GameProcessInfo.TerminateAndClose(0); }
+void CProgramFrontEnd::LaunchGame(const std::string& game) { ProgramLauncher(m_Queue).LaunchGame(game); }
+void CProgramFrontEnd::LaunchRandomGame() { ProgramLauncher(m_Queue).LaunchRandomGame(); }
+void CProgramFrontEnd::RunExternalProgram(const std::string& command_line) {
+    ProgramLauncher(m_Queue).RunExternalProgram(command_line);
+}
+void CProgramFrontEnd::RunCustomCommand(int which, const std::string& name, const std::string&) {
+    ProgramLauncher(m_Queue).RunCustomCommand(which, name);
+}
+void CProgramFrontEnd::InsertCredit(int slot) { ::InsertCredit(slot); }
+void CProgramFrontEnd::ReturnFromGame(bool active) { ProgramLauncher(m_Queue).ReturnFromGame(active); }
+int CProgramFrontEnd::GetKey5Count() { return nivora::keytrap::GetKey5Count(); }
+int CProgramFrontEnd::GetKey6Count() { return nivora::keytrap::GetKey6Count(); }
+bool CProgramFrontEnd::IsEscapePressed() { return nivora::keytrap::IsEscapePressed(); }
+void CProgramFrontEnd::ResetKeyCount() { nivora::keytrap::ResetKeyCount(); }
+bool CProgramFrontEnd::TerminateGame() { return ProgramLauncher(m_Queue).TerminateGame(); }
 
 void CProgramFrontEnd::PaintMainScreen() { ::PaintMainScreen(); }
 
@@ -43,13 +87,7 @@ void CProgramFrontEnd::DrawFrameCount(int count) {
 
 bool CProgramFrontEnd::DisplayReady() { return g_DxDisplay.m_bInitialized != 0; }
 
-void CProgramFrontEnd::SaveDesktopPreview() {
-    const auto frame = g_DxDisplay.LastPresentedFrame();
-    if (!frame) return;
-    const std::string name = PreviewCaptureFileName(g_strPreviewLayoutPath);
-    if (!nivora::video::SaveBmp(name, *frame))
-        g_DxDisplay.DebugLog("The screen capture could not be written: " + name);
-}
+void CProgramFrontEnd::SaveDesktopPreview() { SaveScreenCapture(); }
 
 void CProgramFrontEnd::ReadJoystickState(JoystickState& state) { g_DxDisplay.ReadJoystickState(state); }
 

@@ -7,6 +7,7 @@
 #include "frontend/core/front_end_state.h"
 #include "frontend/core/program_front_end.h"
 #include "frontend/core/program_list_displays.h"
+#include "frontend/core/program_render_services.h"
 #include "frontend/core/program_startup_host.h"
 #include "frontend/core/startup.h"
 #include "frontend/core/window_procedure.h"
@@ -27,6 +28,8 @@ int NivoraMain(int argc, const char* const* argv) {
     queue.SetSource(&events);
     nivora::display::InstallSpritePlaceholderText();
     InstallProgramListDisplays();
+    CProgramRenderServices render_services;
+    SetRenderServices(&render_services);
 
     CProgramStartupHost host;
     CStartListServices lists;
@@ -54,6 +57,7 @@ int NivoraMain(int argc, const char* const* argv) {
         g_DxDisplay.m_hWnd->Close();
         g_DxDisplay.m_hWnd = nullptr;
     }
+    SetRenderServices(nullptr);
     queue.SetSource(nullptr);
     return exit_code;
 }
