@@ -1,5 +1,7 @@
 #include "frontend/display/sprite.h"
 
+#include "frontend/display/packed_image.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -51,7 +53,10 @@ std::unique_ptr<Surface> CSprite::NewSurface(int width, int height) const {
 
 std::optional<Surface> CSprite::DecodeFile(const std::string& file_name) {
     if (file_name.empty()) return std::nullopt;
-    return nivora::video::LoadPicture(file_name);
+    // A layout's packed pictures are unpacked in memory under their picture's name.
+    const std::optional<std::string> bytes = ReadLayoutPicture(file_name);
+    if (!bytes) return std::nullopt;
+    return nivora::video::DecodePicture(*bytes);
 }
 
 void CSprite::CopyPicturePart(Surface& target, int x, int y, int width, int height, const Surface& picture, int src_x,

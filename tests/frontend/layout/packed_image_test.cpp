@@ -111,3 +111,26 @@ TEST_F(PackedLayoutFolder, AFolderWithoutPackedPicturesUnpacksNothing) {
 }
 
 }  // namespace
+
+#include "frontend/display/dx_display.h"
+#include "frontend/display/sprite.h"
+#include "platform/video/image.h"
+
+namespace {
+
+TEST_F(PackedLayoutFolder, SpritesShowTheUnpackedPicture) {
+    nivora::video::Surface red(4, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) red.At(x, y) = nivora::video::Rgb565::FromRgb(255, 0, 0).value;
+    const std::string bmp = nivora::video::EncodeBmp(red);
+    dir.Write("Layout.niv", PackBytes(bmp, 77));
+    ASSERT_EQ(UnpackLayoutImages(Dir()), 1);
+    SurfaceMaker maker;
+    CSprite sprite;
+    sprite.m_pDirectDraw = &maker;
+    EXPECT_EQ(sprite.LoadImage(Dir() + "Layout.png"), 1);
+    EXPECT_EQ(sprite.m_nImageWidth, 4);
+    EXPECT_FALSE(sprite.IsLoadFailed()) << "no Layout.png is on disk: the picture comes from the packed file";
+}
+
+}  // namespace
