@@ -1,5 +1,7 @@
 #include "frontend/display/layout_text.h"
 
+#include "frontend/core/config_line.h"
+
 #include <limits>
 
 #include "platform/files/files.h"
@@ -22,7 +24,7 @@ std::vector<std::string> SplitLayoutLines(std::string_view bytes) {
     return lines;
 }
 
-bool IsLayoutComment(std::string_view line) { return line.size() >= 2 && line[0] == '/' && line[1] == '/'; }
+bool IsLayoutComment(std::string_view line) { return IsConfigComment(line); }
 
 LayoutKeyValue SplitLayoutKeyValue(std::string_view line) {
     const auto eq = line.find('=');
@@ -30,25 +32,7 @@ LayoutKeyValue SplitLayoutKeyValue(std::string_view line) {
     return {line.substr(0, eq), line.substr(eq + 1)};
 }
 
-std::int32_t ParseLayoutInteger(std::string_view text) {
-    std::size_t i = 0;
-    auto is_space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
-    while (i < text.size() && is_space(text[i])) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-    std::int64_t value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > kLimit) value = kLimit;
-    }
-    if (negative) value = -value;
-    if (value > std::numeric_limits<std::int32_t>::max()) value = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(value);
-}
+std::int32_t ParseLayoutInteger(std::string_view text) { return ParseConfigInteger(text); }
 
 std::int32_t TransparentColorToPixel(std::int32_t colorref) {
     const auto c = static_cast<std::uint32_t>(colorref);
