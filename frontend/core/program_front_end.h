@@ -14,38 +14,38 @@ public:
     FrontEndServices Services() { return {*this, *this, *this, *this}; }
 
     // INavigation
-    void GameListNext() override {}
-    void GameListPrevious() override {}
-    void GameListPageDown() override {}
-    void GameListPageUp() override {}
-    void GoBack() override {}
-    void RunSelectedItem() override {}
-    void AddToUserList() override {}
-    void RemoveFromFavorites() override {}
-    void SelectGameLayoutFolder() override {}
-    std::string GetSelectedKey() override { return {}; }
+    void GameListNext() override;
+    void GameListPrevious() override;
+    void GameListPageDown() override;
+    void GameListPageUp() override;
+    void GoBack() override;
+    void RunSelectedItem() override;
+    void AddToUserList() override;
+    void RemoveFromFavorites() override;
+    void SelectGameLayoutFolder() override;
+    std::string GetSelectedKey() override;
     int GetGameCount() override;
     std::string GetGameName(int index) override;
-    void BuildGameList() override {}
-    bool ShowFavoritesList() override { return false; }
-    void SaveListPos() override {}
+    void BuildGameList() override;
+    bool ShowFavoritesList() override;
+    void SaveListPos() override;
     void ClearGameLists() override;
-    void ClearJukeboxQueue() override {}
-    int JukeboxQueueSize() override { return 0; }
+    void ClearJukeboxQueue() override;
+    int JukeboxQueueSize() override;
     int ConfigFileCount() override;
     int DatFileCount() override;
 
     // ILauncher
-    void LaunchGame(const std::string&) override {}
-    void LaunchRandomGame() override {}
-    void RunExternalProgram(const std::string&) override {}
-    void RunCustomCommand(int, const std::string&, const std::string&) override {}
-    void InsertCredit(int) override;
-    void ReturnFromGame(bool) override {}
-    int GetKey5Count() override { return 0; }
-    int GetKey6Count() override { return 0; }
-    bool IsEscapePressed() override { return false; }
-    void ResetKeyCount() override {}
+    void LaunchGame(const std::string& game) override;
+    void LaunchRandomGame() override;
+    void RunExternalProgram(const std::string& command_line) override;
+    void RunCustomCommand(int which, const std::string& name, const std::string& extension) override;
+    void InsertCredit(int slot) override;
+    void ReturnFromGame(bool active) override;
+    int GetKey5Count() override;
+    int GetKey6Count() override;
+    bool IsEscapePressed() override;
+    void ResetKeyCount() override;
     bool TerminateGame() override;
 
     // IScreens
