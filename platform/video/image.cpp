@@ -108,6 +108,14 @@ std::optional<Surface> DecodePicture(std::string_view bytes, std::string* error)
         SetError(error, SDL_GetError());
         return std::nullopt;
     }
+    // The formats the cabinets' pictures come in (those the Windows picture loader read); anything
+    // else, vector drawings among them, is refused before a decoder runs.
+    if (IMG_isPNG(rw) == 0 && IMG_isJPG(rw) == 0 && IMG_isBMP(rw) == 0 && IMG_isGIF(rw) == 0 &&
+        IMG_isTIF(rw) == 0 && IMG_isICO(rw) == 0 && IMG_isCUR(rw) == 0) {
+        SDL_RWclose(rw);
+        SetError(error, "not a PNG, JPEG, BMP, GIF, TIFF or icon picture");
+        return std::nullopt;
+    }
     SdlSurface decoded(IMG_Load_RW(rw, 1));
     if (!decoded) {
         SetError(error, std::string("cannot decode picture: ") + IMG_GetError());

@@ -203,3 +203,16 @@ TEST(PictureFiles, LoadAndSaveThroughWindowsPaths) {
 
 }  // namespace
 }  // namespace nivora::video
+
+namespace {
+
+TEST(DecodePicture, RefusesWhatIsNoCabinetPicture) {
+    const char* refused[] = {"<svg width=\"3\" height=\"2\"></svg>", "plain text", "\x89PNX garbage"};
+    for (const char* bytes : refused) {
+        std::string error;
+        EXPECT_FALSE(nivora::video::DecodePicture(bytes, &error)) << bytes;
+        EXPECT_FALSE(error.empty()) << bytes;
+    }
+}
+
+}  // namespace
