@@ -1,0 +1,46 @@
+// "External Program Launcher": a screen entry that runs a program.
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+class QLineEdit;
+class QPushButton;
+
+namespace nivora::studio {
+class StudioProject;
+class Pickers;
+} // namespace nivora::studio
+
+class TExternalLauncherDlg : public QDialog {
+    Q_OBJECT
+  public:
+    TExternalLauncherDlg(nivora::studio::Pickers& pickers, QWidget* parent = nullptr);
+    void SetProject(nivora::studio::StudioProject* project) { project_ = project; }
+    // Editing an existing launcher: its file, name and the two folders.
+    void Setup(const std::string& config_file, const std::string& screen_name, const std::string& project_dir,
+               const std::string& app_dir);
+    // Fills the fields from the file's RUN and NAME; the name can no longer change.
+    void LoadConfig();
+    void FormShow();
+    void ButtonBrowseClick();
+    void ButtonOkClick();
+    void ButtonCancelClick();
+
+    QLineEdit* EditCommandeLine = nullptr;
+    QLineEdit* EditName = nullptr;
+    QPushButton* ButtonBrowse = nullptr;
+    QPushButton* ButtonOk = nullptr;
+    QPushButton* ButtonCancel = nullptr;
+    std::string ConfigFile;
+    std::string ScreenName;
+    std::string ProjectDir;
+    std::string AppDir;
+    bool Accepted = false;
+    bool EditMode = false;
+
+  private:
+    nivora::studio::Pickers& pickers_;
+    nivora::studio::StudioProject* project_ = nullptr;
+    std::string edit_file_;
+};

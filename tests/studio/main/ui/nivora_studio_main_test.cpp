@@ -1,0 +1,317 @@
+// The main window offscreen: what is enabled before and after a project opens, the screen menus by
+// kind, "No Screen Selected!", and whole commands with their dialogs and message boxes answered
+// by the test.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <functional>
+#include <map>
+#include <typeinfo>
+
+#include "studio/main/ui/external_launcher_dlg.h"
+#include "studio/main/ui/help_nivora_dlg.h"
+#include "studio/main/ui/new_project_dlg.h"
+#include "studio/main/ui/new_screen_dlg.h"
+#include "studio/main/ui/nivora_studio_main.h"
+#include "studio/main/ui/open_project_dlg.h"
+#include "tests/studio/main/rules/fake_prompts.h"
+#include "tests/support/temp_dir.h"
+
+namespace nivora::studio {
+namespace {
+
+using nivora::testing::TempDir;
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "studio_ui_tests";
+    static char* argv[] = {name, nullptr};
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0); // no display in test runs, whatever the runner passes
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+class FakePickers final : public Pickers {
+  public:
+    std::optional<std::string> OpenFile(const std::string&, const std::string&) override { return file; }
+    std::optional<std::string> SelectFolder(const std::string&) override { return folder; }
+    std::optional<std::string> file;
+    std::optional<std::string> folder;
+};
+
+class RecordingStarter final : public ProgramStarter {
+  public:
+    bool Start(const process::StartRequest& request) override {
+        requests.push_back(request);
+        return true;
+    }
+    std::vector<process::StartRequest> requests;
+};
+
+class FixedClock final : public Clock {
+  public:
+    std::string Today() const override { return "21/12/2026"; }
+    unsigned TickCount() const override { return 1234; }
+};
+
+class StudioWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        App();
+        ::setenv("XDG_CONFIG_HOME", (app.path() / "xdg").c_str(), 1);
+        app.MakeFolder("plugnplay");
+        app.MakeFolder("Projects/icones/small"); // one folder with "projects", as on Windows
+        app.Write("nivora", "#!/bin/sh\n");
+        std::filesystem::permissions(app / "nivora", std::filesystem::perms::owner_all);
+    }
+    void TearDown() override { ::unsetenv("XDG_CONFIG_HOME"); }
+
+    // Answers the next showing of a dialog of type D with HANDLER.
+    template <typename D> void OnDialog(std::function<int(D&)> handler) {
+        handlers[typeid(D).name()] = [handler](QDialog& d) { return handler(static_cast<D&>(d)); };
+    }
+    std::unique_ptr<TNivoraStudioMain> MakeWindow() {
+        auto runner = [this](QDialog& d) {
+            shown.push_back(typeid(d).name());
+            auto it = handlers.find(typeid(d).name());
+            return it == handlers.end() ? int(QDialog::Rejected) : it->second(d);
+        };
+        return std::make_unique<TNivoraStudioMain>(app.path().string(), StudioServices{prompts, pickers, starter, clock, runner});
+    }
+    // A project "Demo": a selection screen at the root with a list screen and a launcher under it.
+    void WriteFixtureProject() {
+        const std::string p = "Projects/Demo/";
+        app.Write(p + "Main.SELECTOR.CFG", "IsSelectionScreen=YES\r\nTEMPLATEDIR=" + (app.path() / "layout").string() + "\r\n");
+        app.Write(p + "MAME.LIST.CFG", "UseGameList=YES\r\n");
+        app.Write(p + "$run$_Calc.LIST.CFG", "RUN=calc\r\nNAME=Calc\r\n");
+        app.Write(p + "List.data", "");
+        app.Write(p + "listScreens.sav", "Main\r\nMAME\r\nCalc\r\n");
+        app.Write(p + "tree.sav", "Main\r\n\tMAME\r\n\tCalc\r\n");
+        app.Write(p + "tree.data", "");
+    }
+    void OpenDemo(TNivoraStudioMain& w) {
+        OnDialog<TOpenProjectDlg>([](TOpenProjectDlg& d) {
+            auto items = d.ListBoxProjects->findItems("Demo", Qt::MatchExactly);
+            if (items.isEmpty()) return int(QDialog::Rejected);
+            d.ListBoxProjects->setCurrentItem(items.front());
+            d.ListBoxProjectsClick();
+            return d.ButtonOpen->isEnabled() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        });
+        w.btOpenProjectClick();
+    }
+    void SelectScreen(TNivoraStudioMain& w, const char* name) {
+        auto items = w.ListBoxScreens->findItems(name, Qt::MatchExactly);
+        ASSERT_FALSE(items.isEmpty()) << name;
+        w.ListBoxScreens->setCurrentItem(items.front());
+    }
+
+    TempDir app;
+    testing::FakePrompts prompts;
+    FakePickers pickers;
+    RecordingStarter starter;
+    FixedClock clock;
+    std::map<std::string, std::function<int(QDialog&)>> handlers;
+    std::vector<std::string> shown;
+};
+
+std::vector<QPushButton*> ProjectButtons(TNivoraStudioMain& w) {
+    return {w.btProjectProperties, w.btNewScreen, w.btNewExtPrg,  w.btScreenProperties, w.btTestScreen,
+            w.btImportConfig,      w.btImportPnp, w.btSaveProject, w.btActivateProject, w.btActivateRun};
+}
+
+TEST_F(StudioWindowTest, StartsWithOnlyThreeButtonsAndTheDailyPageOnce) {
+    app.Write("projects/helps/daily.html", "<p>Thanks</p>");
+    auto w = MakeWindow();
+    w->FormShow();
+    EXPECT_EQ(shown, std::vector<std::string>{typeid(THelpNivoraDlg).name()});
+    for (auto* b : {w->btNewProject, w->btOpenProject, w->btExit}) EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+    for (auto* b : ProjectButtons(*w)) EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    EXPECT_FALSE(w->ListBoxScreens->isEnabled());
+    EXPECT_FALSE(w->TreeScreens->isEnabled());
+    EXPECT_FALSE(w->MainMenu->isEnabled());
+    EXPECT_EQ(w->btActivateRun->text(), "Activate && Run");
+
+    // Closing while the daily page itself shows keeps it for the next start; today's date keeps it away.
+    w->HelpNivoraDlg->ButtonCloseClick();
+    EXPECT_FALSE(std::filesystem::exists(app / "date.time"));
+    app.Write("date.time", " 21/12/2026 \r\n");
+    shown.clear();
+    MakeWindow()->FormShow();
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(StudioWindowTest, OpeningAProjectEnablesTheRestAndFillsBothViews) {
+    WriteFixtureProject();
+    auto w = MakeWindow();
+    OpenDemo(*w);
+    EXPECT_EQ(w->windowTitle(), "NivoraStudio: [Demo]");
+    for (auto* b : ProjectButtons(*w)) EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+    EXPECT_TRUE(w->ListBoxScreens->isEnabled());
+    EXPECT_TRUE(w->MainMenu->isEnabled());
+    ASSERT_EQ(w->ListBoxScreens->count(), 3);
+    EXPECT_EQ(w->ListBoxScreens->item(0)->text(), "Main");
+    ASSERT_EQ(w->TreeScreens->topLevelItemCount(), 1);
+    EXPECT_EQ(w->TreeScreens->topLevelItem(0)->childCount(), 2);
+    // Selecting a node selects its screen in the list.
+    w->TreeScreens->setCurrentItem(w->TreeScreens->topLevelItem(0)->child(0));
+    EXPECT_EQ(w->ListBoxScreens->currentItem()->text(), "MAME");
+}
+
+TEST_F(StudioWindowTest, ScreenMenusShowItemsByKind) {
+    WriteFixtureProject();
+    auto w = MakeWindow();
+    OpenDemo(*w);
+    auto visible = [&](const char* caption) { return w->ListMenuItem(caption)->isVisible(); };
+
+    SelectScreen(*w, "MAME");
+    ASSERT_TRUE(w->PopupMenuListPopup());
+    EXPECT_FALSE(visible("Change SubScreens Display Order"));
+    EXPECT_TRUE(visible("View / Attach GameList"));
+
+    SelectScreen(*w, "Main");
+    ASSERT_TRUE(w->PopupMenuListPopup());
+    EXPECT_TRUE(visible("Change SubScreens Display Order"));
+    for (const char* hidden : {"View / Attach GameList", "Remove GameList", "Define Exceptions", "Define Exclude List"})
+        EXPECT_FALSE(visible(hidden)) << hidden;
+
+    SelectScreen(*w, "Calc");
+    ASSERT_TRUE(w->PopupMenuListPopup());
+    std::vector<std::string> kept;
+    for (QAction* a : w->PopupMenuList->actions())
+        if (a->isVisible()) kept.push_back(a->text().toStdString());
+    EXPECT_EQ(kept, (std::vector<std::string>{"New Screen", "New External Program Launcher", "Add To Hierarchy",
+                                              "Properties", "Layout Mapping", "Associate Image", "Associate Video",
+                                              "Parental Control", "Delete Screen", "Rebuild/Repair List"}));
+
+    w->TreeScreens->setCurrentItem(w->TreeScreens->topLevelItem(0));
+    ASSERT_TRUE(w->PopupMenuTreePopup());
+    EXPECT_FALSE(w->TreeMenuItem("Define a Start Up game")->isVisible());
+    EXPECT_TRUE(w->TreeMenuItem("Change SubScreens Display Order")->isVisible());
+}
+
+TEST_F(StudioWindowTest, CommandsWithoutASelectionSayNoScreenSelected) {
+    WriteFixtureProject();
+    auto w = MakeWindow();
+    OpenDemo(*w);
+    w->ListBoxScreens->clearSelection();
+    w->ListBoxScreens->setCurrentRow(-1);
+    w->TreeScreens->setCurrentItem(nullptr);
+    for (auto command : {&TNivoraStudioMain::btTestScreenClick, &TNivoraStudioMain::DeleteScreenClick,
+                         &TNivoraStudioMain::PurgeClick, &TNivoraStudioMain::RemoveFromHierarchyClick,
+                         &TNivoraStudioMain::btScreenPropertiesClick}) {
+        prompts.messages.clear();
+        (w.get()->*command)();
+        EXPECT_EQ(prompts.messages, std::vector<std::string>{"No Screen Selected!"});
+    }
+    prompts.messages.clear();
+    EXPECT_FALSE(w->PopupMenuListPopup());
+    EXPECT_FALSE(w->PopupMenuTreePopup());
+    EXPECT_EQ(prompts.messages, (std::vector<std::string>{"No Screen Selected!", "No Screen Selected!"}));
+    EXPECT_TRUE(starter.requests.empty());
+}
+
+TEST_F(StudioWindowTest, NewProjectRefusesAnExistingNameAndAsksAgain) {
+    app.MakeFolder("Projects/Taken");
+    std::vector<std::string> names = {"Taken", "..\\Escape", "Fresh"};
+    OnDialog<TNewProjectDlg>([&](TNewProjectDlg& d) {
+        d.EditProjectName->setText(QString::fromStdString(names.front()));
+        names.erase(names.begin());
+        return int(QDialog::Accepted);
+    });
+    auto w = MakeWindow();
+    w->btNewProjectClick();
+    ASSERT_EQ(prompts.messages.size(), 2u) << ::testing::PrintToString(prompts.messages);
+    EXPECT_EQ(prompts.messages[0], "A Project with the same name already exists, please choose another name.");
+    EXPECT_EQ(prompts.questions, std::vector<std::string>{"Do you confirm the creation of : Fresh ?"});
+    EXPECT_TRUE(std::filesystem::is_directory(app / "Projects/Fresh/images"));
+    EXPECT_FALSE(std::filesystem::exists(app.path().parent_path() / "Escape"));
+    EXPECT_TRUE(w->btNewScreen->isEnabled());
+}
+
+TEST_F(StudioWindowTest, BuildActivateAndRunAProject) {
+    OnDialog<TNewProjectDlg>([](TNewProjectDlg& d) {
+        d.EditProjectName->setText("Arcade");
+        return int(QDialog::Accepted);
+    });
+    auto w = MakeWindow();
+    w->btNewProjectClick();
+    // Activate && Run with an empty tree: refused, and the front end is not started.
+    w->btActivateRunClick();
+    EXPECT_EQ(prompts.messages.back(), "Nothing in the hierarchy, can not activate!");
+    EXPECT_TRUE(starter.requests.empty());
+
+    struct NewScreen {
+        const char* name;
+        QRadioButton* TNewScreenDlg::*kind;
+    };
+    for (const NewScreen& s : {NewScreen{"Menu", &TNewScreenDlg::RadioButtonConfSelector},
+                               NewScreen{"MAME", &TNewScreenDlg::RadioButtonGameList},
+                               NewScreen{"Music", &TNewScreenDlg::RadioButtonJukeBox},
+                               NewScreen{"Clips", &TNewScreenDlg::RadioButtonJukeBoxVideo}}) {
+        OnDialog<TNewScreenDlg>([&](TNewScreenDlg& d) {
+            d.EditScreenName->setText(s.name);
+            (d.*s.kind)->setChecked(true);
+            d.ButtonOkClick();
+            return d.result();
+        });
+        w->btNewScreenClick();
+    }
+    OnDialog<TExternalLauncherDlg>([](TExternalLauncherDlg& d) {
+        d.EditName->setText("Calc");
+        d.EditCommandeLine->setText("galculator");
+        d.ButtonOkClick();
+        return d.result();
+    });
+    w->btNewExtPrgClick();
+    ASSERT_EQ(w->ListBoxScreens->count(), 5);
+
+    SelectScreen(*w, "Menu");
+    w->TreeScreensDragDrop(-1); // the first drop on the empty tree makes the root
+    const int root = w->Project().Tree().Root();
+    for (const char* child : {"MAME", "Music", "Clips", "Calc"}) {
+        SelectScreen(*w, child);
+        ASSERT_TRUE(w->TreeScreensDragOver(root));
+        w->TreeScreensDragDrop(root);
+    }
+    EXPECT_EQ(app.Read("Projects/Arcade/Menu.SELECTOR.CFG.CONFLIST"),
+              "MAME.LIST.CFG\r\nMusic.JUKE.CFG\r\nClips.JUKEVID.CFG\r\n$run$_Calc.LIST.CFG\r\n");
+
+    w->btActivateRunClick();
+    EXPECT_EQ(app.Read("config.nivora"), "ConfigName=" + app.path().string() + "\\Projects\\Arcade\\Menu.SELECTOR.CFG\r\n");
+    ASSERT_EQ(starter.requests.size(), 1u);
+    EXPECT_EQ(starter.requests[0].args, std::vector<std::string>{"nivora.exe"});
+
+    SelectScreen(*w, "MAME");
+    w->btTestScreenClick();
+    ASSERT_EQ(starter.requests.size(), 2u);
+    EXPECT_EQ(starter.requests[1].args,
+              (std::vector<std::string>{"nivora.exe", "-testscreen:" + app.path().string() + "\\Projects\\Arcade\\MAME.LIST.CFG"}));
+}
+
+TEST_F(StudioWindowTest, ACompanionToolThatIsNotInstalledIsReported) {
+    WriteFixtureProject();
+    auto w = MakeWindow();
+    OpenDemo(*w);
+    w->RunPandexoClick();
+    EXPECT_EQ(prompts.messages.back(), "Pandexo is not installed. Put it in the studio's folder or on the PATH.");
+    EXPECT_TRUE(starter.requests.empty());
+}
+
+TEST_F(StudioWindowTest, DialogsOfLaterVersionsSaySo) {
+    WriteFixtureProject();
+    auto w = MakeWindow();
+    OpenDemo(*w);
+    SelectScreen(*w, "MAME");
+    w->ListMenuItem("Options")->trigger();
+    EXPECT_EQ(prompts.messages.back(), TNivoraStudioMain::NotAvailableText("Options"));
+}
+
+} // namespace
+} // namespace nivora::studio
