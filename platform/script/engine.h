@@ -6,6 +6,9 @@
 // code run at once. Globals (variables, procedures, classes) live as long as the Engine. Engines share
 // nothing: many may live at once. Run may be re-entered from a host member the script called.
 // Every syntax and run-time error is reported with number, description, line, column and line text.
+// Texts are Windows-1252 bytes; numbers, dates and currency print as the en-US locale prints them.
+// Runaway scripts cannot take the process down: deep recursion raises error 28, oversized strings
+// and arrays error 7, and an optional step limit stops endless loops (see EngineOptions).
 #pragma once
 
 #include <cstdint>

@@ -807,6 +807,9 @@ Value FnMsgBox(Interpreter& in, Args a) {
   if (!in.message_box) return Value::Integer(1);
   return Value::Integer(static_cast<std::int16_t>(in.message_box(prompt, buttons, title)));
 }
+// There is no text-entry dialog behind the engine: InputBox answers its default, as a headless
+// message box takes its default answer.
+Value FnInputBox(Interpreter&, Args a) { return Value::String(Has(a, 2) ? Str(a, 2) : std::string()); }
 Value FnCreateObject(Interpreter& in, Args a) { return in.CreateObject(Str(a, 0)); }
 Value FnGetObject(Interpreter&, Args) { Raise(err::kCantCreate); }
 Value FnEval(Interpreter& in, Args a) { return in.EvalText(Str(a, 0)); }
@@ -876,6 +879,7 @@ const std::array kBuiltins{
     B("formatpercent", "FormatPercent", 1, 5, FnFormatPercent),
     B("formatcurrency", "FormatCurrency", 1, 5, FnFormatCurrency),
     B("formatdatetime", "FormatDateTime", 1, 2, FnFormatDateTime), IMPURE("msgbox", "MsgBox", 1, 5, FnMsgBox),
+    B("inputbox", "InputBox", 1, 7, FnInputBox),
     IMPURE("createobject", "CreateObject", 1, 2, FnCreateObject), IMPURE("getobject", "GetObject", 0, 2, FnGetObject),
     IMPURE("eval", "Eval", 1, 1, FnEval), IMPURE("execute", "Execute", 1, 1, FnExecute),
     IMPURE("executeglobal", "ExecuteGlobal", 1, 1, FnExecuteGlobal), IMPURE("getref", "GetRef", 1, 1, FnGetRef),
