@@ -130,9 +130,12 @@ void CExternalCommands::Run(OptionalCommand kind, const std::string& argument) {
         fail(launch.error_text);
         return;
     }
-    auto& record = m_Records[IndexOf(kind)];
-    record = std::move(launch.child);
-    if (g_Config.*keys.wait == "YES") WaitForChild(*record, std::nullopt, m_Ui);
+    if (g_Config.*keys.wait == "YES") WaitForChild(*launch.child, std::nullopt, m_Ui);
+    // Only a pre-run command that the return will end is kept; every other handle goes now, and its
+    // process is reaped when it ends, so no finished command lingers.
+    const bool ended_later = kind == OptionalCommand::PreRun && g_Config.m_bUsePreRunCommand == "YES" &&
+                             g_Config.m_bKillPreRunCommand == "YES";
+    m_Records[IndexOf(kind)] = ended_later ? std::move(launch.child) : nullptr;
 }
 
 void CExternalCommands::EndPreRun() {
@@ -140,11 +143,6 @@ void CExternalCommands::EndPreRun() {
     if (!record) return;
     record->Terminate(kTerminateGrace);
     record.reset();
-}
-
-bool CExternalCommands::IsRunning(OptionalCommand kind) {
-    auto& record = m_Records[IndexOf(kind)];
-    return record && record->Running();
 }
 
 void CExternalCommands::RunGpWizModeTool(int board, int mode) {

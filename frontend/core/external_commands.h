@@ -94,12 +94,12 @@ public:
         : m_Launcher(launcher), m_Errors(errors), m_Ui(ui) {}
 
     // Runs the KIND command for ARGUMENT (see ExpandOptionalCommand); waits for it when its wait key
-    // says "YES". A failure shows the error screen and clears g_bGameRunning.
+    // says "YES". A failure shows the error screen and clears g_bGameRunning. Only the pre-run
+    // command's process is kept (when USEPRERUNCOMMAND and KILLPRERUNCOMMAND say it is ended after
+    // the game); the others run on their own and are reaped when they end.
     void Run(OptionalCommand kind, const std::string& argument);
     // Ends the pre-run command's process (and what it started) when one is kept.
     void EndPreRun();
-    // True while the KIND command's last process runs.
-    bool IsRunning(OptionalCommand kind);
 
     // Sets one board's mode and waits for the tool (at most kGpWizToolLimit).
     void RunGpWizModeTool(int board, int mode);

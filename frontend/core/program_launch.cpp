@@ -21,6 +21,8 @@
 #include "frontend/lists/list_state.h"
 #include "frontend/lists/list_views.h"
 #include "frontend/lists/list_widget.h"
+#include "frontend/lists/picture_list.h"
+#include "frontend/lists/text_list.h"
 #include "platform/events/message_queue.h"
 #include "platform/files/files.h"
 #include "platform/keytrap/keytrap.h"
@@ -52,14 +54,15 @@ public:
 class CProgramLaunch final : public INavigationHost, public ILaunchHost, public IUiWait {
 public:
     CProgramLaunch() : m_Commands(m_Spawner, *this, *this), m_Navigation(*this),
-                       m_Launcher(*this, m_Keys, m_Spawner, m_Commands, m_Navigation) {
-        // The watch needs the hook while a game runs; installing it twice changes nothing.
-        nivora::keytrap::InstallKBHook(nullptr, 2);
-        nivora::sys::Trace(nivora::keytrap::KeyTrapReport() + "\r\n");
-    }
+                       m_Launcher(*this, m_Keys, m_Spawner, m_Commands, m_Navigation) {}
     ~CProgramLaunch() override { Shutdown(); }
 
     void Bind(events::MessageQueue& queue) {
+        // The watch needs the keyboard hook while a game runs; once it is in, this changes nothing.
+        if (nivora::keytrap::KeyTrapReport().empty()) {
+            nivora::keytrap::InstallKBHook(nullptr, 2);
+            nivora::sys::Trace(nivora::keytrap::KeyTrapReport() + "\r\n");
+        }
         std::lock_guard lock(m_QueueMutex);
         m_pQueue = &queue;
     }
@@ -78,6 +81,10 @@ public:
     IListWidget* MarqueeList() override { return MarqueeListWidget(); }
     IListWidget* TextList() override { return GameTextListWidget(); }
     int VisibleRows(const IListWidget& list) override {
+        int rows = 0;
+        if (const auto* pictures = dynamic_cast<const CPictureList*>(&list)) rows = pictures->m_nRows;
+        else if (const auto* texts = dynamic_cast<const CTextList*>(&list)) rows = texts->m_nRows;
+        if (rows > 0) return rows;
         return &list == MarqueeListWidget() ? g_Config.m_nListNbItems : g_Config.m_nListTxtNbItems;
     }
     std::string TitleAt(const IListWidget&, int index) override {
