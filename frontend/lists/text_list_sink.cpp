@@ -89,7 +89,12 @@ public:
     bool TakeVideoFrame(IListVideo& video, int inset) override {
         if (!m_Sprite.m_pDDSurface) return false;
         auto& surface = *m_Sprite.m_pDDSurface;
-        const Rect rect{inset, inset, surface.Width() - inset, surface.Height() - inset};
+        return TakeVideoFrameAt(video, Rect{inset, inset, surface.Width() - inset, surface.Height() - inset});
+    }
+    bool TakeVideoFrameAt(IListVideo& video, const Rect& area) override {
+        if (!m_Sprite.m_pDDSurface) return false;
+        auto& surface = *m_Sprite.m_pDDSurface;
+        const Rect rect = nivora::video::Intersect(area, Rect{0, 0, surface.Width(), surface.Height()});
         if (rect.Empty()) return false;
         if (static_cast<CStreamVideo&>(video).Stream().DrawFrame(rect, &surface) != DxResult::Ok) return false;
         // The new frame is not yet turned over.
@@ -132,6 +137,12 @@ public:
         video->Stream().m_bEnded = 0;
         return video;
     }
+    void DrawVideo(IListVideo& video, const ListPlace& place) override {
+        if (!g_DxDisplay.m_pBack) return;
+        static_cast<CStreamVideo&>(video).Stream().DrawFrame(
+            Rect{place.x, place.y, place.x + place.width, place.y + place.height}, g_DxDisplay.m_pBack);
+    }
+    void ClearBack() override { g_DxDisplay.Clear(0); }
 
 private:
     // Fonts are kept for the whole run: a layout asks for a handful, and a font asked for again

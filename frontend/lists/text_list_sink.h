@@ -81,6 +81,8 @@ public:
     // Copies VIDEO's current frame into the picture, INSET pixels in from each side; false when
     // the video has no frame to give.
     virtual bool TakeVideoFrame(IListVideo& video, int inset) = 0;
+    // The same into AREA of the picture's own surface (clipped to it).
+    virtual bool TakeVideoFrameAt(IListVideo& video, const nivora::video::Rect& area) = 0;
 };
 
 class IListDrawSink {
@@ -99,6 +101,10 @@ public:
     // Opens PATH and starts it playing (looping), with sound when SOUND; SLOT is the front end's
     // video slot to play in, or -1 for a player of the caller's own. Null when it does not open.
     virtual std::unique_ptr<IListVideo> OpenVideo(const std::string& path, bool sound, int slot) = 0;
+    // VIDEO's current frame stretched into PLACE of the back surface, clipped to it.
+    virtual void DrawVideo(IListVideo& video, const ListPlace& place) = 0;
+    // Fills the whole back surface with black.
+    virtual void ClearBack() = 0;
 };
 
 // The sink over g_DxDisplay and its sprites, the video players and the platform's files.

@@ -58,8 +58,14 @@ public:
         last_inset = inset;
         return true;
     }
+    bool TakeVideoFrameAt(IListVideo&, const nivora::video::Rect& area) override {
+        ++video_frames;
+        last_area = area;
+        return true;
+    }
     RecordingSink& m_Sink;
     ListPictureLoad m_Load;
+    nivora::video::Rect last_area{};
     bool m_bFailed;
     int m_nW, m_nH;
     int fills = 0;
@@ -92,8 +98,14 @@ public:
         opened_videos.push_back(path);
         opened_slots.push_back(slot);
         if (!files.count(path)) return nullptr;
-        return std::make_unique<FakeVideo>(path);
+        auto video = std::make_unique<FakeVideo>(path);
+        videos.push_back(video.get());
+        return video;
     }
+    void DrawVideo(IListVideo& video, const ListPlace& place) override {
+        drawn_videos.emplace_back(static_cast<FakeVideo&>(video).m_strPath, place);
+    }
+    void ClearBack() override { ++clears; }
     void ClearRecords() {
         texts.clear();
         pictures.clear();
@@ -111,7 +123,11 @@ public:
     std::vector<std::string> opened_videos;
     std::vector<int> opened_slots;
     int exists_tests = 0;
+    int clears = 0;
+    std::vector<std::pair<std::string, ListPlace>> drawn_videos;
     FakePicture* last_picture = nullptr;
+    // Every video opened, in order (the fake keeps them to let tests end them).
+    std::vector<FakeVideo*> videos;
 };
 
 inline void FakePicture::Draw(const ListPlace& place, int alpha, float angle, bool, bool) {
