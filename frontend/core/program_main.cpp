@@ -6,6 +6,7 @@
 #include "frontend/core/command_line.h"
 #include "frontend/core/front_end_state.h"
 #include "frontend/core/program_front_end.h"
+#include "frontend/core/program_layout_lists.h"
 #include "frontend/core/program_list_displays.h"
 #include "frontend/core/program_render_services.h"
 #include "frontend/core/program_startup_host.h"
@@ -28,6 +29,7 @@ int NivoraMain(int argc, const char* const* argv) {
     queue.SetSource(&events);
     nivora::display::InstallSpritePlaceholderText();
     InstallProgramListDisplays();
+    RegisterGameListWidgets();
     CProgramRenderServices render_services;
     SetRenderServices(&render_services);
 

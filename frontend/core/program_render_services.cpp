@@ -4,7 +4,11 @@
 #include "frontend/core/startup.h"
 #include "frontend/display/video_stream.h"
 #include "frontend/lists/chooser_lists.h"
+#include "frontend/display/layout_draw_state.h"
 #include "frontend/lists/game_list.h"
+#include "frontend/lists/game_text_list.h"
+#include "frontend/lists/list_state.h"
+#include "frontend/lists/marquee_list.h"
 #include "frontend/lists/list_views.h"
 #include "frontend/lists/list_widget.h"
 
@@ -24,6 +28,44 @@ ListSelection CProgramRenderServices::Selection(GameListWidget widget) {
     if (!selection.key.empty() && selection.index >= 0 && selection.index < g_GameList.GetCount())
         selection.title = GameTitle(g_GameList.Entries()[static_cast<std::size_t>(selection.index)]);
     return selection;
+}
+
+void CProgramRenderServices::DrawTextList(TextListDraw how) {
+    switch (how) {
+    case TextListDraw::Plain: g_GameTextList.CTextList::Draw(); break;
+    case TextListDraw::Rows: g_GameTextList.Draw(); break;
+    case TextListDraw::RowBefore: g_GameTextList.RowBefore(); break;
+    }
+}
+
+void CProgramRenderServices::DrawMarqueeList(const std::string& picture_folder, const std::string& layout_folder) {
+    g_MarqueeList.Draw(picture_folder, layout_folder);
+}
+
+void CProgramRenderServices::DrawPictureList(const std::string& picture_folder, const std::string& layout_folder,
+                                             const std::string& image_file_name) {
+    g_MarqueeList.CPictureList::Draw(picture_folder, layout_folder, image_file_name);
+}
+
+namespace {
+
+class CProgramLayoutListWidgets : public ILayoutListWidgets {
+public:
+    bool IsTextListMode() const override { return g_bTextListMode; }
+    bool IsMarqueeListMode() const override { return g_bMarqueeListMode; }
+    void SetTextListAlphas(std::int32_t alpha, std::int32_t selection_alpha) override {
+        g_GameTextList.SetAlphas(alpha, selection_alpha);
+    }
+    void SetMarqueeListAlphas(std::int32_t alpha, std::int32_t selection_alpha) override {
+        g_MarqueeList.SetAlphas(alpha, selection_alpha);
+    }
+};
+
+}  // namespace
+
+ILayoutListWidgets* CProgramRenderServices::LayoutListWidgets() {
+    static CProgramLayoutListWidgets widgets;
+    return &widgets;
 }
 
 std::string CProgramRenderServices::ReadInfoKeyValues(const std::string& path) { return ::ReadInfoKeyValues(path); }

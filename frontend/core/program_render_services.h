@@ -10,6 +10,11 @@ public:
     int GameCount() override;
     std::string GameName(int index) override;
     ListSelection Selection(GameListWidget widget) override;
+    void DrawTextList(TextListDraw how) override;
+    void DrawMarqueeList(const std::string& picture_folder, const std::string& layout_folder) override;
+    void DrawPictureList(const std::string& picture_folder, const std::string& layout_folder,
+                         const std::string& image_file_name) override;
+    ILayoutListWidgets* LayoutListWidgets() override;
     std::string ReadInfoKeyValues(const std::string& path) override;
     bool DrawVideoFrame(int slot, nivora::video::Surface& dst, const nivora::video::Rect& dst_rect) override;
     bool PluginReady(int slot) override;

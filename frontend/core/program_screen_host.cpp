@@ -5,6 +5,7 @@
 
 #include "frontend/core/front_end_config.h"
 #include "frontend/core/layout_loading.h"
+#include "frontend/core/program_layout_lists.h"
 #include "frontend/display/dx_display.h"
 #include "frontend/lists/chooser_lists.h"
 #include "frontend/lists/list_building.h"
@@ -29,20 +30,6 @@ void CProgramScreenHost::SleepMs(unsigned milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-namespace {
-
-// The list widgets take their layout settings as they are built; the list code fills the one in use.
-class CProgramLayoutLists : public ILayoutListSetup {
-public:
-    void SetUpFixedPictureList() override {}
-    void SetUpFixedTextList() override {}
-    void SetUpItemTextList(const CLayoutItem&) override {}
-    void SetUpItemPictureList(const CLayoutItem&) override {}
-    void FillWidgetFromGameList() override { RebuildListView(); }
-    void PrepareMarqueeRows(const std::string&, const std::string&) override {}
-};
-
-}  // namespace
 
 void CProgramScreenHost::LoadItemLayout(bool keep_game_list) {
     CProgramLayoutLists lists;

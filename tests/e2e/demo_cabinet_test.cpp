@@ -69,6 +69,12 @@ TEST(DemoCabinet, RunsItsLoopAndLeavesOnTheExitKey) {
     const nivora::video::Rgb565 body{picture->At(5, 200)};
     EXPECT_LT(band.Blue5() + band.Red5(), 4) << "the title band is black";
     EXPECT_GT(body.Blue5(), band.Blue5() + 3) << "the background is blue";
+    // The list of screens: the selection bar behind the first row, the second row's title in white.
+    const nivora::video::Rgb565 bar{picture->At(320, 300)};
+    EXPECT_GT(bar.Blue5(), body.Blue5() + 4) << "the selection bar is drawn on the first row";
+    int white = 0;
+    for (int x = 420; x < 600; ++x) white += picture->At(x, 340) == 0xFFFF ? 1 : 0;
+    EXPECT_GT(white, 5) << "the second row's title is written";
 }
 
 }  // namespace

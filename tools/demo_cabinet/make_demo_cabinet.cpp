@@ -172,7 +172,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     const auto games = ReadGames(source / "MetaData" / "fulllist.txt");
     for (const auto& g : games) {
-        if (g.name.find(".CFG") != std::string::npos) continue;  // the selection screen's entries
+        if (g.name.find(".LIST") != std::string::npos) continue;  // the selection screen's entries
         Touch(out / "Roms" / (g.name + ".zip"));
         ok &= Save(out / "Media" / "Snaps" / (g.name + ".png"), Snapshot(g));
         ok &= Save(out / "Media" / "Marquees" / (g.name + ".png"), Marquee(g));
