@@ -473,9 +473,31 @@ Value Interpreter::EvalNew(const NewExpr& n) {
 // ---------------------------------------------------------------- statements
 
 Flow Interpreter::ExecBlock(const Block& block) {
-  for (const StmtPtr& s : block) {
-    const Flow f = Exec(*s);
-    if (f != Flow::Next) return f;
+  const std::size_t n = block.size();
+  std::size_t i = 0;
+  while (i < n) {
+    try {
+      for (; i < n; ++i) {
+        const Stmt& s = *block[i];
+        if (s.kind == StmtKind::Assign) {
+          // The commonest statement, without the general dispatch.
+          Tick();
+          ExecAssign(static_cast<const AssignStmt&>(s));
+          continue;
+        }
+        const Flow f = Exec(s);
+        if (f != Flow::Next) return f;
+      }
+      return Flow::Next;
+    } catch (ScriptException& e) {
+      // Only assignments reach here: Exec handles its own statements' errors.
+      FillPosition(e.error(), *block[i]);
+      if (!frame_->resume_next || e.error().number == err::kStepLimit) throw;
+      err_.number = e.error().number;
+      err_.description = e.error().description;
+      err_.source = e.error().source;
+      ++i;
+    }
   }
   return Flow::Next;
 }
