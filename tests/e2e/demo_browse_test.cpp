@@ -1,0 +1,89 @@
+// The demo cabinet browsed as a player would: down the selection screen, into a game screen and
+// back, each step checked on an F12 capture.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "frontend/core/program_main.h"
+#include "platform/input/virtual_keys.h"
+#include "platform/video/image.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+void PushKey(SDL_Scancode scancode) {
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.scancode = scancode;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        SDL_PushEvent(&e);
+    }
+}
+
+struct Shot {
+    nivora::video::Rgb565 background;  // below the title band, left of every list
+    bool ok = false;
+};
+
+TEST(DemoCabinet, IntoAGameScreenAndBack) {
+    ::setenv("NIVORA_HOME", NIVORA_DEMO_CABINET, 1);
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const std::string capture = std::string(NIVORA_DEMO_CABINET) + "/preview.bmp";
+    std::atomic<bool> done{false};
+    std::atomic<bool> f12_held{false};
+    nivora::input::SetKeyStateHook([&](std::uint16_t vk) { return vk == 123 && f12_held.load(); });
+    Shot selection, arcade, back;
+    auto take = [&](Shot& shot) {
+        std::remove(capture.c_str());
+        f12_held = true;
+        PushKey(SDL_SCANCODE_F12);
+        for (int i = 0; i < 50 && !shot.ok; ++i) {
+            std::this_thread::sleep_for(50ms);
+            if (const auto picture = nivora::video::LoadPicture(capture)) {
+                shot.background = nivora::video::Rgb565{picture->At(5, 200)};
+                shot.ok = true;
+            }
+        }
+        f12_held = false;
+    };
+    std::thread player([&] {
+        while (!done && SDL_WasInit(SDL_INIT_VIDEO) == 0) std::this_thread::sleep_for(10ms);
+        std::this_thread::sleep_for(400ms);
+        take(selection);
+        PushKey(SDL_SCANCODE_DOWN);
+        std::this_thread::sleep_for(150ms);
+        PushKey(SDL_SCANCODE_UP);
+        std::this_thread::sleep_for(150ms);
+        PushKey(SDL_SCANCODE_RETURN);  // into the Arcade screen
+        std::this_thread::sleep_for(800ms);
+        take(arcade);
+        PushKey(SDL_SCANCODE_BACKSPACE);  // back to the selection screen
+        std::this_thread::sleep_for(800ms);
+        take(back);
+        while (!done) {
+            PushKey(SDL_SCANCODE_ESCAPE);
+            std::this_thread::sleep_for(200ms);
+        }
+    });
+    const char* argv[] = {"nivora"};
+    const int exit_code = NivoraMain(1, argv);
+    done = true;
+    player.join();
+    nivora::input::SetKeyStateHook({});
+    EXPECT_EQ(exit_code, 0);
+    ASSERT_TRUE(selection.ok && arcade.ok && back.ok);
+    EXPECT_GT(selection.background.Blue5(), selection.background.Red5()) << "the selection screen is blue";
+    EXPECT_GT(arcade.background.Red5(), arcade.background.Blue5()) << "the Arcade screen is red";
+    EXPECT_EQ(back.background, selection.background) << "going back shows the selection screen again";
+}
+
+}  // namespace
