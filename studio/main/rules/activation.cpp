@@ -189,6 +189,22 @@ int AddLauncher(StudioProject& project, const std::string& display_name) {
     return index;
 }
 
+bool ImportGameList(StudioProject& project, int index, const std::string& source) {
+    if (!Selected(project, index)) return false;
+    auto bytes = files::ReadWholeFile(source);
+    if (!bytes) throw StudioError("Cannot open file \"" + source + "\".");
+    const std::string list = project.ScreenPath(index) + ".GAMELIST";
+    if (files::FileExists(list) &&
+        !project.prompts().Confirm("This screen already has a game list. Do you want to replace it?"))
+        return false;
+    ConfigFile file = ConfigFile::LoadStrict(project.ScreenPath(index));
+    if (!files::WriteFileAtomic(list, *bytes)) throw StudioError("Cannot write file \"" + list + "\".");
+    file.Set("UseGameList", "YES");
+    file.Set("GAMELIST", list);
+    file.Save(project.ScreenPath(index));
+    return true;
+}
+
 void RemoveGameList(StudioProject& project, int index) {
     if (!Selected(project, index)) return;
     ConfigFile file = ConfigFile::LoadStrict(project.ScreenPath(index));

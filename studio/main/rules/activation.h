@@ -40,6 +40,11 @@ std::optional<std::string> AcceptLauncher(const StudioProject& project, const st
 // Adds the launcher DISPLAY_NAME to the list (after AcceptLauncher for a new one) and saves.
 int AddLauncher(StudioProject& project, const std::string& display_name);
 
+// "View / Attach GameList", import: copies SOURCE to the screen's file name + ".GAMELIST" (asking
+// before it replaces one), then sets UseGameList=YES and GAMELIST to that path in one save.
+// False when cancelled.
+bool ImportGameList(StudioProject& project, int index, const std::string& source);
+
 // "Remove GameList": UseGameList and UseEnhanceList both become "NO", in one save.
 void RemoveGameList(StudioProject& project, int index);
 

@@ -100,6 +100,24 @@ void StudioProject::LoadScreens() {
 
 void StudioProject::Open(const std::string& name) {
     if (auto bad = CheckName(name)) throw StudioError(*bad);
+    // An open that stops half-way leaves the project that was open as it was: a later save must not
+    // write a half-read project over the files that made the open stop.
+    const std::string old_name = project_name_;
+    const std::string old_dir = project_dir_;
+    const std::vector<TScreenObject> old_screens = screens_;
+    const ScreenTree old_tree = tree_;
+    try {
+        OpenStaged(name);
+    } catch (...) {
+        project_name_ = old_name;
+        project_dir_ = old_dir;
+        screens_ = old_screens;
+        tree_ = old_tree;
+        throw;
+    }
+}
+
+void StudioProject::OpenStaged(const std::string& name) {
     project_dir_ = app_dir_ + "\\Projects\\" + name;
     project_name_ = name;
     if (!files::FolderExists(project_dir_)) throw StudioError("Cannot open folder \"" + project_dir_ + "\".");
@@ -158,8 +176,9 @@ void StudioProject::Open(const std::string& name) {
                 }
             }
         } else {
+            // The nodes keep the icons of their screens; the tree itself stays, so that the next
+            // save does not replace "tree.sav" by an empty tree.
             prompts_.Message("Error: The project seems corrupted. Rebuild your tree.");
-            tree_.Clear();
         }
     }
 

@@ -80,6 +80,7 @@ class StudioProject {
     void RemoveFromConfList(const std::string& list_file, const std::string& line) const;
 
   private:
+    void OpenStaged(const std::string& name);
     void AdoptStoredRecords(const std::vector<TScreenObject>& stored);
     std::string app_dir_;
     Prompts& prompts_;

@@ -11,6 +11,7 @@
 #include "studio/main/rules/activation.h"
 #include "studio/main/rules/autostart.h"
 #include "studio/main/rules/config_file.h"
+#include "studio/main/rules/layout_import.h"
 #include "studio/main/rules/studio_error.h"
 #include "studio/main/rules/studio_plugins.h"
 #include "studio/main/ui/change_display_order_dlg.h"
@@ -67,15 +68,16 @@ void TNivoraStudioMain::btOpenProjectClick() {
         OpenProjectDlg->Setup(app_dir_);
         if (services_.run_dialog(*OpenProjectDlg) != QDialog::Accepted) return;
         const std::string name = FromQString(OpenProjectDlg->SelectedProject);
-        setWindowTitle("NivoraStudio: [" + ToQString(name) + "]");
-        EnableProject();
         try {
             project_.Open(name);
         } catch (...) {
+            // The project that was open stays open, as it was.
             RefreshScreenList(-1);
             RefreshTree(-1);
             throw;
         }
+        setWindowTitle("NivoraStudio: [" + ToQString(name) + "]");
+        EnableProject();
         RefreshScreenList(-1);
         RefreshTree(-1);
     });
@@ -270,26 +272,15 @@ void TNivoraStudioMain::btImportPnpClick() {
 }
 
 void TNivoraStudioMain::ImportLayoutClick() {
-    Guard([&] {
-        auto chosen = services_.pickers.SelectFolder("Please specify a directory");
-        if (!chosen) return;
-        const std::string name = studio::LastPathPart(*chosen);
-        if (name.size() <= 1) return;
-        std::string target = app_dir_ + "\\projects\\layouts" + name;
-        if (nivora::files::FolderExists(target)) target += "_" + std::to_string(services_.clock.TickCount());
-        setWindowTitle("Importing Layout... please wait!");
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        std::error_code ec;
-        const auto to = nivora::files::ToNative(target);
-        std::filesystem::create_directories(to, ec);
-        if (!ec)
-            std::filesystem::copy(nivora::files::ToNative(*chosen), to,
-                                  std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing, ec);
-        QApplication::restoreOverrideCursor();
-        setWindowTitle("Nivora Studio");
-        if (ec) throw studio::StudioError("Cannot copy the layout to \"" + target + "\": " + ec.message());
-        services_.prompts.Message("Layout has been imported in NivoraStudio in :" + target);
-    });
+    auto chosen = services_.pickers.SelectFolder("Please specify a directory");
+    if (!chosen || studio::Trim(*chosen).empty()) return;
+    setWindowTitle("Importing Layout... please wait!");
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::string target;
+    Guard([&] { target = studio::ImportLayout(app_dir_, *chosen, services_.clock.TickCount()); });
+    QApplication::restoreOverrideCursor();
+    setWindowTitle("Nivora Studio");
+    if (!target.empty()) services_.prompts.Message("Layout has been imported in NivoraStudio in :" + target);
 }
 
 void TNivoraStudioMain::StartupItemClick() {

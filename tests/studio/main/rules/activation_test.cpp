@@ -3,6 +3,7 @@
 
 #include "studio/main/rules/activation.h"
 #include "studio/main/rules/config_file.h"
+#include "studio/main/rules/layout_import.h"
 #include "studio/main/rules/studio_error.h"
 #include "tests/studio/main/rules/fake_prompts.h"
 #include "tests/support/temp_dir.h"
@@ -125,6 +126,33 @@ TEST_F(ActivationTest, RemoveGameListClearsBothListFlags) {
     RemoveGameList(project, 1);
     EXPECT_EQ(app.Read("Projects/Demo/MAME.LIST.CFG"), "UseGameList=NO\r\nUseEnhanceList=NO\r\n");
     EXPECT_EQ(prompts.messages.back(), "Game List detached  , now this screen will autogenerate his own list.");
+}
+
+TEST_F(ActivationTest, AnImportedGameListNeverReplacesOneUnasked) {
+    const std::string source = app.Write("in/games.txt", "pacman\r\n").string();
+    app.Write("Projects/Demo/MAME.LIST.CFG.GAMELIST", "mine\r\n");
+    prompts.answers = {false};
+    EXPECT_FALSE(ImportGameList(project, 1, source));
+    EXPECT_EQ(app.Read("Projects/Demo/MAME.LIST.CFG.GAMELIST"), "mine\r\n");
+    EXPECT_TRUE(ImportGameList(project, 1, source));
+    EXPECT_EQ(app.Read("Projects/Demo/MAME.LIST.CFG.GAMELIST"), "pacman\r\n");
+    EXPECT_EQ(ReadConfigValue(project.ScreenPath(1), "GAMELIST"), project.ScreenPath(1) + ".GAMELIST");
+    EXPECT_EQ(ReadConfigValue(project.ScreenPath(1), "UseGameList"), "YES");
+}
+
+TEST_F(ActivationTest, ALayoutImportNeverMergesIntoAnExistingOne) {
+    app.Write("src/Neon/layout.cfg", "L\r\n");
+    app.Write("src/Neon/img/a.png", "png");
+    const std::string source = (app / "src/Neon").string();
+    const std::string first = ImportLayout(app.path().string(), source, 77);
+    EXPECT_EQ(first, app.path().string() + "\\projects\\layouts\\Neon");
+    EXPECT_EQ(app.Read("Projects/layouts/Neon/img/a.png"), "png");
+    app.Write("Projects/layouts/Neon/layout.cfg", "edited\r\n");
+    const std::string second = ImportLayout(app.path().string(), source + "/", 77);
+    EXPECT_EQ(second, first + "_77");
+    EXPECT_EQ(app.Read("Projects/layouts/Neon/layout.cfg"), "edited\r\n");
+    EXPECT_EQ(app.Read("Projects/layouts/Neon_77/layout.cfg"), "L\r\n");
+    EXPECT_THROW(ImportLayout(app.path().string(), (app / "src/Gone").string(), 1), StudioError);
 }
 
 } // namespace

@@ -104,6 +104,18 @@ TEST_F(HierarchyTest, SelectingANodeFindsItsScreen) {
               "This item is not found in your config list, Project seems corrupted. Try a Repair/rebuild on the left list");
 }
 
+TEST_F(HierarchyTest, AnIconChoiceGoesToTheNodeAndTheScreensFile) {
+    const int root = project.AddToHierarchy(At("Menu"), -1);
+    project.ChooseIcon(root, At("Menu"), 4);
+    EXPECT_EQ(project.Tree().Find(root)->icon, 4);
+    EXPECT_EQ(List("Menu.SELECTOR.CFG"), "ICON=4\r\n");
+    project.ChooseIcon(root, -1, 2);
+    EXPECT_EQ(prompts.messages.back(), "No Screen Selected!");
+    EXPECT_EQ(project.Tree().Find(root)->icon, 4);
+    project.Save();
+    EXPECT_NE(List("tree.data").find("icone=4\r\n"), std::string::npos);
+}
+
 TEST_F(HierarchyTest, TheTreeGrowsPastTheOldTableOf1024) {
     const int root = project.AddToHierarchy(At("Menu"), -1);
     for (int i = 0; i < 1030; ++i) {

@@ -90,8 +90,11 @@ TEST_F(ProjectTest, CorruptionMessages) {
     EXPECT_EQ(prompts.messages, (std::vector<std::string>{
                                     "Error: The project seems corrupted. I suggest you start a new project.",
                                     "Error: The project seems corrupted. Rebuild your tree."}));
-    EXPECT_TRUE(project.Tree().empty());
+    // The tree of "tree.sav" stays (its nodes show their screens' icons), so a save keeps it.
+    EXPECT_EQ(project.Tree().ToTreeSav(), std::vector<std::string>{"A"});
     EXPECT_EQ(project.Screens().size(), 1u);
+    project.Save();
+    EXPECT_EQ(app.Read("Projects/Demo/tree.sav"), "A\r\n");
 }
 
 TEST_F(ProjectTest, OpenStopsOnABadTreeOrNumber) {
@@ -105,6 +108,22 @@ TEST_F(ProjectTest, OpenStopsOnABadTreeOrNumber) {
     EXPECT_THROW(project.Open("Demo"), StudioError);
     std::filesystem::remove(app / "Projects/Demo/listScreens.sav");
     EXPECT_THROW(project.Open("Demo"), StudioError);
+}
+
+TEST_F(ProjectTest, AnOpenThatStopsKeepsTheOpenProjectAndItsFiles) {
+    project.Create("Good");
+    app.Write("Projects/Good/A.SELECTOR.CFG", "");
+    project.LoadScreens();
+    project.AddToHierarchy(0, -1);
+    project.Save();
+    app.Write("Projects/Bad/X.LIST.CFG", "");
+    app.Write("Projects/Bad/List.data", "");
+    app.Write("Projects/Bad/tree.sav", "X\r\n\tY\r\n"); // and no listScreens.sav
+    EXPECT_THROW(project.Open("Bad"), StudioError);
+    EXPECT_EQ(project.ProjectName(), "Good");
+    project.SaveIfLoaded();
+    EXPECT_EQ(app.Read("Projects/Bad/tree.sav"), "X\r\n\tY\r\n");
+    EXPECT_EQ(app.Read("Projects/Good/tree.sav"), "A\r\n");
 }
 
 TEST_F(ProjectTest, OpenWithoutTreeSavLeavesTheHierarchyEmptyQuietly) {

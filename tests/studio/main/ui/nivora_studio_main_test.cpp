@@ -15,6 +15,7 @@
 #include <map>
 #include <typeinfo>
 
+#include "studio/main/ui/change_display_order_dlg.h"
 #include "studio/main/ui/external_launcher_dlg.h"
 #include "studio/main/ui/help_nivora_dlg.h"
 #include "studio/main/ui/new_project_dlg.h"
@@ -164,6 +165,17 @@ TEST_F(StudioWindowTest, OpeningAProjectEnablesTheRestAndFillsBothViews) {
     EXPECT_EQ(w->ListBoxScreens->currentItem()->text(), "MAME");
 }
 
+TEST_F(StudioWindowTest, AProjectThatCannotBeOpenedLeavesTheWindowAsItWas) {
+    WriteFixtureProject();
+    std::filesystem::remove(app / "Projects/Demo/listScreens.sav");
+    auto w = MakeWindow();
+    OpenDemo(*w);
+    EXPECT_EQ(prompts.messages.size(), 1u);
+    EXPECT_FALSE(w->btImportConfig->isEnabled());
+    EXPECT_FALSE(w->ListBoxScreens->isEnabled());
+    EXPECT_EQ(w->windowTitle(), "Nivora Studio");
+}
+
 TEST_F(StudioWindowTest, ScreenMenusShowItemsByKind) {
     WriteFixtureProject();
     auto w = MakeWindow();
@@ -311,6 +323,76 @@ TEST_F(StudioWindowTest, DialogsOfLaterVersionsSaySo) {
     SelectScreen(*w, "MAME");
     w->ListMenuItem("Options")->trigger();
     EXPECT_EQ(prompts.messages.back(), TNivoraStudioMain::NotAvailableText("Options"));
+}
+
+TEST_F(StudioWindowTest, AMissingIconFolderKeepsThePluginMenu) {
+    std::filesystem::remove_all(app / "Projects/icones");
+    app.Write("NivoraStudioPlugins/Tool.so", "");
+    auto w = MakeWindow();
+    EXPECT_EQ(prompts.messages.size(), 1u) << "the listing's error";
+    ASSERT_EQ(w->PluginMenu->actions().size(), 1);
+    EXPECT_EQ(w->PluginMenu->actions()[0]->text(), "Tool");
+}
+
+TEST_F(StudioWindowTest, ExitWithoutAProjectWritesNothing) {
+    auto w = MakeWindow();
+    const auto before = std::distance(std::filesystem::recursive_directory_iterator(app.path()), {});
+    w->btExitClick();
+    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(app.path()), {}), before);
+}
+
+TEST_F(StudioWindowTest, ImportLayoutReportsWhereItWent) {
+    WriteFixtureProject();
+    app.Write("src/Neon/layout.cfg", "L\r\n");
+    pickers.folder = (app / "src/Neon").string();
+    auto w = MakeWindow();
+    OpenDemo(*w);
+    w->ImportLayoutClick();
+    EXPECT_EQ(prompts.messages.back(), "Layout has been imported in NivoraStudio in :" + app.path().string() + "\\projects\\layouts\\Neon");
+    w->ImportLayoutClick();
+    EXPECT_EQ(prompts.messages.back(), "Layout has been imported in NivoraStudio in :" + app.path().string() + "\\projects\\layouts\\Neon_1234");
+    EXPECT_EQ(w->windowTitle(), "Nivora Studio");
+}
+
+TEST_F(StudioWindowTest, EditingALauncherRewritesItsOwnFile) {
+    WriteFixtureProject();
+    auto w = MakeWindow();
+    OpenDemo(*w);
+    SelectScreen(*w, "Calc");
+    OnDialog<TExternalLauncherDlg>([](TExternalLauncherDlg& d) {
+        EXPECT_FALSE(d.EditName->isEnabled());
+        EXPECT_EQ(d.EditCommandeLine->text(), "calc");
+        d.EditCommandeLine->setText("gnome-calculator --mode=advanced");
+        d.ButtonOkClick();
+        return d.result();
+    });
+    w->btScreenPropertiesClick();
+    EXPECT_EQ(app.Read("Projects/Demo/$run$_Calc.LIST.CFG"), "RUN=gnome-calculator --mode=advanced\r\nNAME=Calc\r\n");
+    EXPECT_TRUE(prompts.messages.empty()) << ::testing::PrintToString(prompts.messages);
+}
+
+TEST_F(StudioWindowTest, DisplayOrderMovesEntriesAndSwitchesSortingOff) {
+    WriteFixtureProject();
+    app.Write("Projects/Demo/Main.SELECTOR.CFG.CONFLIST", "MAME.LIST.CFG\r\n$run$_Calc.LIST.CFG\r\nSub.SELECTOR.CFG\r\n");
+    auto w = MakeWindow();
+    OpenDemo(*w);
+    SelectScreen(*w, "Main");
+    OnDialog<TChangeDisplayOrderDlg>([](TChangeDisplayOrderDlg& d) {
+        EXPECT_EQ(d.ListBoxOrder->item(0)->text(), "MAME");
+        EXPECT_EQ(d.ListBoxOrder->item(2)->text(), "Sub");
+        d.ListBoxOrder->setCurrentRow(0);
+        d.ButtonUpClick(); // the first stays first
+        d.ButtonDownClick();
+        d.ButtonDownClick();
+        d.ButtonDownClick(); // the last stays last
+        d.ButtonSaveClick();
+        return d.result();
+    });
+    w->ChangeDisplayOrderClick();
+    EXPECT_EQ(app.Read("Projects/Demo/Main.SELECTOR.CFG.CONFLIST"),
+              "$run$_Calc.LIST.CFG\r\nSub.SELECTOR.CFG\r\nMAME.LIST.CFG\r\n");
+    const std::string cfg = app.Read("Projects/Demo/Main.SELECTOR.CFG");
+    EXPECT_NE(cfg.find("SORTED=NO\r\nSORTED2=NO\r\n"), std::string::npos) << cfg;
 }
 
 } // namespace
