@@ -6,6 +6,14 @@ using nivora::video::Rect;
 
 CGameTextList g_GameTextList;
 
+void DrawGameTextList(TextListDraw how) {
+    switch (how) {
+    case TextListDraw::Plain: g_GameTextList.CTextList::Draw(); break;
+    case TextListDraw::Rows: g_GameTextList.Draw(); break;
+    case TextListDraw::RowBefore: g_GameTextList.RowBefore(); break;
+    }
+}
+
 namespace {
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;

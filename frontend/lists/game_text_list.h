@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "frontend/display/render_services.h"
 #include "frontend/lists/text_list.h"
 
 inline constexpr int kMaxListRows = 254;
@@ -104,3 +105,7 @@ private:
 };
 
 extern CGameTextList g_GameTextList;
+
+// The game text list drawn as the renderer asks: the classic styles (CTextList::Draw), the free
+// rows (CGameTextList::Draw) or the regular rows (CGameTextList::RowBefore).
+void DrawGameTextList(TextListDraw how);

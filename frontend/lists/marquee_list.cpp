@@ -2,9 +2,33 @@
 
 #include <algorithm>
 
+#include "frontend/display/layout_draw_state.h"
+#include "frontend/lists/list_state.h"
+
 CMarqueeList g_MarqueeList;
 
 void RegisterListWidgets() { SetListWidgets(&g_MarqueeList, &g_GameTextList); }
+
+namespace {
+
+class CProgramLayoutListWidgets : public ILayoutListWidgets {
+public:
+    bool IsTextListMode() const override { return g_bTextListMode; }
+    bool IsMarqueeListMode() const override { return g_bMarqueeListMode; }
+    void SetTextListAlphas(std::int32_t alpha, std::int32_t selection_alpha) override {
+        g_GameTextList.SetAlphas(alpha, selection_alpha);
+    }
+    void SetMarqueeListAlphas(std::int32_t alpha, std::int32_t selection_alpha) override {
+        g_MarqueeList.SetAlphas(alpha, selection_alpha);
+    }
+};
+
+}  // namespace
+
+ILayoutListWidgets& ProgramLayoutListWidgets() {
+    static CProgramLayoutListWidgets widgets;
+    return widgets;
+}
 
 CMarqueeList::~CMarqueeList() = default;
 

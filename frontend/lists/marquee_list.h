@@ -34,3 +34,8 @@ extern CMarqueeList g_MarqueeList;
 
 // Hands g_MarqueeList and g_GameTextList to the list code (SetListWidgets).
 void RegisterListWidgets();
+
+class ILayoutListWidgets;
+// The two game-list widgets as ApplyFixedLayoutSettings sees them (with g_bTextListMode and
+// g_bMarqueeListMode).
+ILayoutListWidgets& ProgramLayoutListWidgets();

@@ -9,7 +9,7 @@
 #include "frontend/core/front_end_config.h"
 
 std::array<ZoneFlags, 4> g_aZoneFlags{};
-CZoneMedia g_ZoneMedia;
+CZoneMedia& g_ZoneMedia = *new CZoneMedia;
 std::string g_strLoadedSnapKey;
 
 namespace {

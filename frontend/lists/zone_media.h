@@ -127,7 +127,9 @@ private:
     std::array<ZoneMediaState, 4> m_aStates;
 };
 
-extern CZoneMedia g_ZoneMedia;
+// The zones of the program. Never destroyed: its videos play in the front end's video slots, which
+// may be gone by the time the program's statics are torn down.
+extern CZoneMedia& g_ZoneMedia;
 
 // The key the snapshot zone last showed (the media shown before a move).
 extern std::string g_strLoadedSnapKey;

@@ -228,6 +228,7 @@ TEST(ZoneTransitions, EnterThenExitEndsTheMoveAcrossTheTickWrap) {
     FakeZoneHost host;
     host.sink.files = {"S\\old.png", "S\\new.png"};
     g_ZoneMedia.SetHost(&host);
+    g_ZoneMedia.ResetPictures();
     g_Config.m_strSnapDir = "S\\";
     g_bShowGameMedia = true;
     g_strLoadedSnapKey = "old.png";
@@ -319,6 +320,58 @@ TEST(EntryConfiguration, AMissingEntryConfigurationRestoresTheRecordAndRefusesTh
     EXPECT_EQ(LoadEntryOriginConfigAt(0), EntryConfigResult::NotEnhanced);
     g_Config = saved;
     g_GameList = saved_list;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ZoneTransitions, RowsAreTakenInOrderAndARowWithoutItsTrajectoryDrawsInPlace) {
+    struct Case {
+        const char* name;
+        int phase;
+        bool enter2, exit2, active;
+        ListPlace want;
+        std::string file;
+        int phase_after;
+    };
+    const Case cases[] = {
+        {"second enter", 2, true, true, true, {300, 0, 20, 20}, "S\\old.png", 2},
+        {"second enter not set: in place", 2, false, true, true, {1, 2, 30, 40}, "S\\new.png", 2},
+        {"second exit ends the move", 4, true, true, true, {400, 0, 20, 20}, "S\\new.png", -1},
+        {"hidden item: in place", 4, true, true, false, {1, 2, 30, 40}, "S\\new.png", 4},
+        {"no move", -1, true, true, true, {1, 2, 30, 40}, "S\\new.png", -1},
+    };
+    for (const auto& c : cases) {
+        FakeZoneHost host;
+        host.sink.files = {"S\\old.png", "S\\new.png"};
+        g_ZoneMedia.SetHost(&host);
+        g_ZoneMedia.ResetPictures();
+        g_Config.m_strSnapDir = "S\\";
+        g_bShowGameMedia = true;
+        g_strLoadedSnapKey = "old.png";
+        g_nMovePhase = c.phase;
+        CLayoutItem stored;
+        stored.m_nLeft = 1;
+        stored.m_nTop = 2;
+        stored.m_nWidth = 30;
+        stored.m_nHeight = 40;
+        stored.m_nUseTrajectoryEnterItem2 = c.enter2 ? 1 : 0;
+        stored.m_nUseTrajectoryExitItem2 = c.exit2 ? 1 : 0;
+        stored.m_aTrajectoryPointsEnterItem2 = {{0, 0}, {300, 0}, {310, 0}};
+        stored.m_aTrajectorySizesEnterItem2 = {{20, 20}, {20, 20}, {20, 20}};
+        stored.m_aTrajectoryPointsExitItem2 = {{0, 0}, {400, 0}};
+        stored.m_aTrajectorySizesExitItem2 = {{20, 20}, {20, 20}};
+        AssignAllZoneMediaTo(stored, stored, c.active, 1000, "new.png", 0);
+        ASSERT_EQ(host.sink.pictures.size(), 1U) << c.name;
+        EXPECT_EQ(host.sink.pictures[0].place, c.want) << c.name;
+        EXPECT_EQ(host.sink.pictures[0].file, c.file) << c.name;
+        EXPECT_EQ(g_nMovePhase, c.phase_after) << c.name;
+    }
+    g_ZoneMedia.SetHost(nullptr);
+    g_ZoneMedia.ResetPictures();
+    g_bShowGameMedia = false;
+    g_nMovePhase = -1;
 }
 
 }  // namespace
