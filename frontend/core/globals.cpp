@@ -13,6 +13,7 @@
 #include "frontend/core/key_value_table.h"
 #include "frontend/core/startup.h"
 #include "frontend/display/dx_display.h"
+#include "frontend/display/layout_item_drawing_objects.h"
 #include "frontend/lists/game_list.h"
 #include "frontend/lists/list_state.h"
 
@@ -23,8 +24,11 @@ std::string g_strActiveConfigName;
 std::vector<std::string> g_ConfigHistory;
 std::string g_strListPosConfigName;
 
-// Click-zone actions.
+// The layout background, click-zone actions, layout sprites and scrolling texts.
+COrientedSprite g_LayoutBackground;
 std::array<std::string, 7> g_aHotZoneActions{};
+std::array<CSprite, kLayoutSpriteCount> g_aLayoutSprites;
+std::array<CScrollText, kScrollTextSpriteCount> g_aScrollTextSprites;
 
 // The game lists and the views over them (each view refers to the list defined before it).
 CGameList g_GameList;

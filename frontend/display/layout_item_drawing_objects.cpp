@@ -1,8 +1,6 @@
 #include "frontend/display/layout_item_drawing_objects.h"
 
-std::array<CSprite, kLayoutSpriteCount> g_aLayoutSprites;
-COrientedSprite g_LayoutBackground;
-std::array<CScrollText, kScrollTextSpriteCount> g_aScrollTextSprites;
+// The sprites themselves are defined with the front end's other long-lived objects (globals.cpp).
 std::array<bool, kImageVideoCount> g_abImageVideoOpen{};
 bool g_bLayoutVideo = false;
 bool g_bLayoutVideoStopped = false;
