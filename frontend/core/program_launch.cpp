@@ -75,6 +75,7 @@ public:
     }
 
     CListNavigation& Navigation() { return m_Navigation; }
+    CExternalCommands& Commands() { return m_Commands; }
     CGameLauncher& Launcher() { return m_Launcher; }
 
     // INavigationHost
@@ -252,5 +253,7 @@ CGameLauncher& ProgramLauncher(events::MessageQueue& queue) {
     Instance().Bind(queue);
     return Instance().Launcher();
 }
+
+CExternalCommands& ProgramCommands() { return Instance().Commands(); }
 
 void ShutdownProgramLaunch() { Instance().Shutdown(); }

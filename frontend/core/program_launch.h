@@ -13,9 +13,13 @@ class MessageQueue;
 }
 class CListNavigation;
 class CGameLauncher;
+class CExternalCommands;
 
 // The program's navigation and launcher, bound to QUEUE (the queue the UI thread runs on now).
 CListNavigation& ProgramNavigation(nivora::events::MessageQueue& queue);
 CGameLauncher& ProgramLauncher(nivora::events::MessageQueue& queue);
+// The program's optional commands and GP-Wiz49 tool runner (the configuration-load command and the
+// boards' front-end mode at activation use it).
+CExternalCommands& ProgramCommands();
 // Ends a running game, waits for its watch and forgets the queue.
 void ShutdownProgramLaunch();
