@@ -15,10 +15,10 @@ endfunction()
 # nivora_test(NAME name SOURCES ... LIBS ...): one GoogleTest executable, registered with CTest.
 function(nivora_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
-  add_executable(${T_NAME} ${T_SOURCES})
+  add_executable(${T_NAME} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/headless_environment.cpp)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} nivora_test_support GTest::gtest_main GTest::gmock nivora_warnings)
   target_compile_definitions(${T_NAME} PRIVATE NIVORA_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
                                                NIVORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;QT_QPA_PLATFORM=offscreen")
+  # The test program itself sets the headless drivers (tests/support/headless_environment.cpp).
+  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -79,7 +79,7 @@ void SetUpBackground(const CLayoutItem& item) {
     if (item.m_nUseImageMask < 0 && !item.m_strImageMaskFileName.empty() && nivora::files::FileExists(mask))
         g_LayoutBackground.LoadMask(mask);
     const std::string video = dir + "Layout.avi";
-    g_bLayoutVideo = nivora::files::FileExists(video) && g_aVideoStreams[11].Open(video) != 0;
+    g_bLayoutVideo = nivora::files::FileExists(video) && g_aVideoStreams[11].Open(video) > 0;
     if (g_bLayoutVideo && item.m_nVideoRunOnce != 0) g_aVideoStreams[11].SetLoop(false);
 }
 
@@ -87,7 +87,7 @@ void SetUpImageVideo(int n, const CLayoutItem& item) {
     const std::string file = g_Config.m_strLayoutDir + "image" + std::to_string(n) + ".avi";
     if (!nivora::files::FileExists(file)) return;
     auto& slot = g_aVideoStreams[static_cast<std::size_t>(n - 1)];
-    g_abImageVideoOpen[static_cast<std::size_t>(n - 1)] = slot.Open(file) != 0;
+    g_abImageVideoOpen[static_cast<std::size_t>(n - 1)] = slot.Open(file) > 0;
     if (item.m_nVideoRunOnce != 0) slot.SetLoop(false);
 }
 
@@ -123,7 +123,7 @@ void LoadClassicLayout(ILayoutListSetup& lists) {
         g_LayoutBackground.SetColorKey(TransparentColor(), 0, true);
         g_LayoutBackground.MoveTo(0, 0);
         const std::string video = dir + "Layout.avi";
-        g_bLayoutVideo = nivora::files::FileExists(video) && g_aVideoStreams[11].Open(video) != 0;
+        g_bLayoutVideo = nivora::files::FileExists(video) && g_aVideoStreams[11].Open(video) > 0;
     }
     struct Custom {
         bool shown;
