@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "frontend/core/front_end_config.h"
 #include "frontend/display/layout_item.h"
 #include "platform/files/files.h"
 #include "platform/system/system.h"
@@ -60,7 +61,35 @@ PictureListLayout PictureListLayoutFromItem(const CLayoutItem& item, int orienta
     l.selection_mask_file =
         item.m_nUseSelectionMask != 0 ? layout_folder + item.m_strSelectionMaskFileName : std::string();
     l.selection = item.m_nSelectionPos;
+    TakeMissingTitleSettings(l);
     return l;
+}
+
+PictureListLayout ClassicPictureListLayout(int orientation, int x, int y, int width, int height, int rows, int offset,
+                                           const std::string& layout_folder, std::uint32_t transparent_color,
+                                           int alpha, int selection_alpha) {
+    PictureListLayout l;
+    l.style = orientation;
+    l.x = x;
+    l.y = y;
+    l.width = width;
+    l.height = height;
+    l.rows = rows;
+    l.spaced_rows = false;
+    l.offset = offset;
+    l.layout_folder = layout_folder;
+    l.selection_file = layout_folder + "Selection.png";
+    l.color_key = transparent_color;
+    l.alpha = alpha;
+    l.selection_alpha = selection_alpha;
+    TakeMissingTitleSettings(l);
+    return l;
+}
+
+void TakeMissingTitleSettings(PictureListLayout& layout) {
+    layout.missing_text = g_Config.m_bMissingMarqueeText == "YES";
+    layout.missing_font = g_Config.m_strMissingMarqueeFont;
+    layout.missing_text_color = static_cast<std::uint32_t>(g_Config.m_crMissingMarqueeText);
 }
 
 CPictureList::CPictureList() { m_anRowAlpha.fill(255); }

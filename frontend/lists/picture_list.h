@@ -66,6 +66,14 @@ struct PictureListLayout {
 PictureListLayout PictureListLayoutFromItem(const CLayoutItem& item, int orientation, const std::string& layout_folder,
                                             std::uint32_t transparent_color);
 
+// The settings of a classic (fixed-key) layout whose list shows pictures: the list rectangle and
+// rows, MARQUEELISTSPACE between rows, the layout folder's "Selection.png", the two list alphas.
+PictureListLayout ClassicPictureListLayout(int orientation, int x, int y, int width, int height, int rows, int offset,
+                                           const std::string& layout_folder, std::uint32_t transparent_color,
+                                           int alpha, int selection_alpha);
+// ENABLEMISSINGMARQUEETEXT, MISSINGMARQUEEFONT and MISSINGMARQUEETEXTCOLOR of g_Config.
+void TakeMissingTitleSettings(PictureListLayout& layout);
+
 class CPictureList : public IListWidget {
 public:
     CPictureList();

@@ -216,6 +216,27 @@ TEST(PictureList, EachSetUpClearsWhatTheLastLayoutSwitchedOn) {
     EXPECT_EQ(rows_drawn, 3);
 }
 
+TEST(PictureList, AClassicLayoutAfterAnItemLayoutKeepsNoneOfItsRowSettings) {
+    RecordingSink sink;
+    CMarqueeList list;
+    list.SetSink(&sink);
+    CLayoutItem item;
+    item.m_nNbItems = 3;
+    item.m_nHeight = 150;
+    item.m_strDynamicOffset = "9,9,9,";
+    item.m_nListHSelOffset = 4;
+    item.m_nFixSelection = -1;
+    list.ApplyLayoutSettings(PictureListLayoutFromItem(item, 1, "L\\", 0));
+    EXPECT_EQ(list.m_anDynamicOffset[2], 9);
+    list.ApplyLayoutSettings(ClassicPictureListLayout(1, 0, 0, 100, 150, 3, 10, "L\\", 0, 255, 255));
+    EXPECT_EQ(list.m_anDynamicOffset[2], 0);
+    EXPECT_EQ(list.m_nSelOffsetLeft, 0);
+    EXPECT_EQ(list.m_bFixedSelection, 0);
+    EXPECT_EQ(list.m_bSpacedRows, 0);
+    EXPECT_EQ(list.m_nOffset, 10);
+    EXPECT_EQ(sink.loads.back(), "L\\Selection.png");
+}
+
 TEST(PictureList, FixedSelectionKeepsTheFirstEntryInItsRow) {
     RecordingSink sink;
     CMarqueeList list;
