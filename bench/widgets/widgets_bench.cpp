@@ -136,8 +136,37 @@ void BM_PictureListStill(benchmark::State& state) {
     state.counters["loads"] = benchmark::Counter(static_cast<double>(list.PictureLoads() - loads_before));
 }
 
+// Every entry without a picture: each load takes the stand-by picture and writes the title on it.
+void BM_PictureListScrollStandBy(benchmark::State& state) {
+    if (!InitDisplay()) {
+        state.SkipWithError("no back surface");
+        return;
+    }
+    const std::string& folder = PictureFolder();
+    CMarqueeList list;
+    PictureList(list);
+    list.m_strMissingPicture = GameKey(0);  // the stand-by picture, in the "layout folder"
+    const std::string nowhere = folder + "none/";
+    list.Draw(nowhere, folder);
+    const int loads_before = list.PictureLoads();
+    int frames = 0;
+    for (auto _ : state) {
+        if (list.m_nTop + list.m_nSelection >= kGames - 1) {
+            list.m_nTop = 0;
+            list.m_nSelection = 0;
+        }
+        list.MoveDown();
+        list.Draw(nowhere, folder);
+        ++frames;
+        benchmark::DoNotOptimize(g_DxDisplay.m_pBack->Data());
+    }
+    state.counters["loads/frame"] =
+        benchmark::Counter(static_cast<double>(list.PictureLoads() - loads_before) / std::max(frames, 1));
+}
+
 BENCHMARK(BM_TextListScroll)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PictureListScroll)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PictureListScrollStandBy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PictureListStill)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

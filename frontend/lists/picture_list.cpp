@@ -240,7 +240,8 @@ void CPictureList::DrawTextRows(const std::string& folder, int start, int count,
 void CPictureList::LoadWindow(const std::string& folder, int start, int count, const std::string& layout_folder,
                               std::string missing_name, int orientation) {
     if (missing_name.empty()) missing_name = orientation == 1 ? m_strMissingPicture : "MissingMarquee.png";
-    m_nPreloadCount = std::max(count, 1);
+    // However few pictures a caller asks for, one window holds every visible row.
+    m_nPreloadCount = std::max(count, PictureWindowSize(m_nRows, 1));
     if (folder != m_strCacheFolder || orientation != m_nCacheOrientation) {
         m_PictureCache.clear();
         m_strCacheFolder = folder;
