@@ -8,6 +8,7 @@
 #include "frontend/core/program_launch.h"
 #include "frontend/core/preview_capture.h"
 #include "frontend/core/startup.h"
+#include "frontend/display/avi_player.h"
 #include "frontend/display/dx_display.h"
 #include "frontend/display/main_screen_paint.h"
 #include "frontend/lists/list_building.h"
@@ -98,3 +99,23 @@ void CProgramFrontEnd::ToggleCocktailTurn() { g_DxDisplay.m_bMirror = g_DxDispla
 void CProgramFrontEnd::ExitFrontEnd() { m_Queue.PostQuit(0); }
 
 void CProgramFrontEnd::CloseMainWindow() { m_Queue.Post(nivora::events::Message::Of(nivora::events::MessageKind::Close)); }
+
+bool CProgramFrontEnd::FullScreenVideoExists() { return ::FullScreenVideoExists(); }
+
+bool CProgramFrontEnd::FullScreenVideoPlaying() { return ::FullScreenVideoExists() && ::IsFullScreenVideoPlaying(); }
+
+void CProgramFrontEnd::CloseFullScreenVideo() { ::CloseFullScreenVideo(); }
+
+bool CProgramFrontEnd::BackgroundPlaying() { return ::IsBackgroundVideoPlaying(); }
+
+void CProgramFrontEnd::StopBackgroundMusic() { ::StopBackgroundVideo(); }
+
+void CProgramFrontEnd::PauseBackgroundMusic() { ::PauseBackgroundVideo(); }
+
+void CProgramFrontEnd::ResumeBackgroundMusic() { ::ResumeBackgroundVideo(); }
+
+void CProgramFrontEnd::StartBackgroundMusic(const std::string& file, bool loop) {
+    ::KeepBackgroundVideoLooping(file);
+    if (loop) ::EnableBackgroundVideoRepeat();
+    else ::DisableBackgroundVideoRepeat();
+}

@@ -60,14 +60,14 @@ public:
     void ReadJoystickState(JoystickState& state) override;
     bool CocktailTurned() override;
     void ToggleCocktailTurn() override;
-    bool FullScreenVideoExists() override { return false; }
-    bool FullScreenVideoPlaying() override { return false; }
-    void CloseFullScreenVideo() override {}
-    bool BackgroundPlaying() override { return false; }
-    void StopBackgroundMusic() override {}
-    void PauseBackgroundMusic() override {}
-    void ResumeBackgroundMusic() override {}
-    void StartBackgroundMusic(const std::string&, bool) override {}
+    bool FullScreenVideoExists() override;
+    bool FullScreenVideoPlaying() override;
+    void CloseFullScreenVideo() override;
+    bool BackgroundPlaying() override;
+    void StopBackgroundMusic() override;
+    void PauseBackgroundMusic() override;
+    void ResumeBackgroundMusic() override;
+    void StartBackgroundMusic(const std::string& file, bool loop) override;
     void StepJukeboxQueue() override {}
     void RunScreenSaver() override {}
     void DrawJukeboxAttractText(std::uint32_t) override {}

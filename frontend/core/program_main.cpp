@@ -12,7 +12,9 @@
 #include "frontend/core/program_startup_host.h"
 #include "frontend/core/startup.h"
 #include "frontend/core/window_procedure.h"
+#include "frontend/display/avi_player.h"
 #include "frontend/display/dx_display.h"
+#include "frontend/display/video_stream.h"
 #include "frontend/display/gdi_text.h"
 #include "platform/video/display.h"
 #include "frontend/lists/start_lists.h"
@@ -33,7 +35,7 @@ int NivoraMain(int argc, const char* const* argv) {
     CProgramRenderServices render_services;
     SetRenderServices(&render_services);
 
-    CProgramStartupHost host;
+    CProgramStartupHost host(&queue);
     CStartListServices lists;
     CNoScriptServices scripts;
     int exit_code = 0;
@@ -53,7 +55,11 @@ int NivoraMain(int argc, const char* const* argv) {
         break;
     }
     }
-    // The window and everything that holds it go before SDL's event subsystem does.
+    // The players' threads, the window and everything that holds it go before SDL's event
+    // subsystem does.
+    StopAllVideoStreams();
+    StopBackgroundVideo();
+    CloseFullScreenVideo();
     g_DxDisplay.ReleaseAll();
     if (g_DxDisplay.m_hWnd != nullptr) {
         g_DxDisplay.m_hWnd->Close();

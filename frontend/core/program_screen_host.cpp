@@ -6,7 +6,9 @@
 #include "frontend/core/front_end_config.h"
 #include "frontend/core/layout_loading.h"
 #include "frontend/core/program_layout_lists.h"
+#include "frontend/display/avi_player.h"
 #include "frontend/display/dx_display.h"
+#include "frontend/display/video_stream.h"
 #include "frontend/lists/chooser_lists.h"
 #include "frontend/lists/list_building.h"
 #include "frontend/lists/list_cache.h"
@@ -20,7 +22,23 @@ bool CProgramScreenHost::ReinitWindowedDisplay() {
     return g_DxDisplay.Init(g_Config.m_nResolutionX, g_Config.m_nResolutionY, 16, kCoopNormal | kCoopNoWindowChanges) == 1;
 }
 
-void CProgramScreenHost::ApplyVideoSettings() { g_DxDisplay.m_bMirrorScreen = g_Config.m_bMirrorScreen == "YES" ? 1 : 0; }
+void CProgramScreenHost::ApplyVideoSettings() {
+    g_DxDisplay.m_bMirrorScreen = g_Config.m_bMirrorScreen == "YES" ? 1 : 0;
+    const bool sound = g_Config.m_bVideoSound == "YES";
+    for (const std::size_t slot : {8u, 9u, 10u}) g_aVideoStreams[slot].SetSound(sound);
+}
+
+void CProgramScreenHost::StopAllVideoStreams() { ::StopAllVideoStreams(); }
+
+bool CProgramScreenHost::BackgroundPlaying() { return ::IsBackgroundVideoPlaying(); }
+
+void CProgramScreenHost::StopBackgroundMusic() { ::StopBackgroundVideo(); }
+
+void CProgramScreenHost::StartBackgroundMusic(const std::string& file, bool loop) {
+    ::KeepBackgroundVideoLooping(file);
+    if (loop) ::EnableBackgroundVideoRepeat();
+    else ::DisableBackgroundVideoRepeat();
+}
 
 void CProgramScreenHost::BuildSaverImageList() { ::BuildSaverImageList(); }
 

@@ -22,10 +22,10 @@ public:
     bool DisplayIsExclusive() override;
     bool ReinitWindowedDisplay() override;
     void ApplyVideoSettings() override;
-    void StopAllVideoStreams() override {}
-    bool BackgroundPlaying() override { return false; }
-    void StopBackgroundMusic() override {}
-    void StartBackgroundMusic(const std::string&, bool) override {}
+    void StopAllVideoStreams() override;
+    bool BackgroundPlaying() override;
+    void StopBackgroundMusic() override;
+    void StartBackgroundMusic(const std::string& file, bool loop) override;
     void PlayUiSound(const std::string&) override {}
     void BuildSaverImageList() override;
     void LoadListPos() override;

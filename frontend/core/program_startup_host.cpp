@@ -9,7 +9,10 @@
 #include "frontend/core/session_start.h"
 #include "frontend/core/front_end_config.h"
 #include "frontend/core/input_mapping.h"
+#include "frontend/display/avi_player.h"
 #include "frontend/display/dx_display.h"
+#include "frontend/display/video_stream.h"
+#include "platform/events/message_queue.h"
 #include "platform/system/system.h"
 
 std::filesystem::path CabinetFolder() {
@@ -56,9 +59,28 @@ void CProgramStartupHost::ShowMainWindow(bool hide_banner) {
 
 // Media, the session's layout and lists, the keyboard hook and launching join the start-up as their
 // parts of the front end are built; until then these steps have nothing to do.
-bool CProgramStartupHost::StartIntroAvi() { return false; }
-void CProgramStartupHost::PlayIntroVideo(const std::string&, bool) {}
-void CProgramStartupHost::StartGlobalMusic(const std::string&, bool) {}
+bool CProgramStartupHost::StartIntroAvi() { return ::StartIntroAvi(); }
+
+void CProgramStartupHost::PlayIntroVideo(const std::string& file, bool with_sound) {
+    IntroVideoHooks hooks;
+    // The window's events go on while the intro plays; a request to end the program ends it.
+    hooks.pump_events = [this] {
+        if (m_pQueue == nullptr) return true;
+        while (const auto m = m_pQueue->Peek(false)) {
+            using nivora::events::MessageKind;
+            if (m->kind == MessageKind::Quit || m->kind == MessageKind::Close || m->kind == MessageKind::EndSession)
+                return false;
+            m_pQueue->Peek(true);
+        }
+        return true;
+    };
+    hooks.present = [] { g_DxDisplay.Present(); };
+    hooks.target = g_DxDisplay.m_pBack;
+    if (g_DxDisplay.m_pBack != nullptr) hooks.rect = g_DxDisplay.m_pBack->Bounds();
+    ::PlayIntroVideo(file, with_sound, hooks);
+}
+
+void CProgramStartupHost::StartGlobalMusic(const std::string& file, bool loop) { m_Screens.StartBackgroundMusic(file, loop); }
 void CProgramStartupHost::StartSession() { ::StartSession(m_Screens); }
 void CProgramStartupHost::InstallKeyboardHook() {}
 void CProgramStartupHost::RunExternalProgram(const std::string&) {}

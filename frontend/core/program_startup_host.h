@@ -11,8 +11,15 @@
 // The folder that becomes the current folder at start-up.
 std::filesystem::path CabinetFolder();
 
+namespace nivora::events {
+class MessageQueue;
+}
+
 class CProgramStartupHost : public IStartupHost {
 public:
+    // QUEUE: the program's message queue, pumped while the intro video plays (may be null).
+    explicit CProgramStartupHost(nivora::events::MessageQueue* queue = nullptr) : m_pQueue(queue) {}
+
     void SetCurrentFolderToProgramFolder() override;
     void ShowCursor(bool show) override;
     int ActivateConfiguration(const std::string& name) override;
@@ -35,5 +42,6 @@ public:
     void SleepMs(unsigned milliseconds) override;
 
 private:
+    nivora::events::MessageQueue* m_pQueue = nullptr;
     CProgramScreenHost m_Screens;
 };
