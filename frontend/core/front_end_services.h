@@ -76,6 +76,8 @@ public:
     virtual bool FullScreenVideoExists() = 0;
     virtual bool FullScreenVideoPlaying() = 0;
     virtual void CloseFullScreenVideo() = 0;
+    // The full-screen video's current picture over the whole back surface.
+    virtual void DrawFullScreenVideo() = 0;
     virtual bool BackgroundPlaying() = 0;
     virtual void StopBackgroundMusic() = 0;
     virtual void PauseBackgroundMusic() = 0;

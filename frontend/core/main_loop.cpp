@@ -58,6 +58,7 @@ void PollInput(FrontEndContext& context, Mode mode) {
 void DrawMode(FrontEndContext& context, Mode mode) {
     IScreens& screens = context.services.screens;
     switch (mode) {
+    case Mode::FullScreenVideo: screens.DrawFullScreenVideo(); break;
     case Mode::ExitPassword: screens.DrawExitPasswordScreen(); break;
     case Mode::FileChooser: screens.PaintFileChooser(); break;
     case Mode::GameInfo: screens.PaintGameInfoList(); break;
@@ -160,8 +161,9 @@ void RunFrameStep(FrontEndContext& context) {
         PollInput(context, mode);
         g_dwLastPollTick = now;
     }
+    // A full-screen video has no window of its own here: its pictures are presented like frames.
     DrawMode(context, mode);
-    if (mode != Mode::FullScreenVideo) screens.PresentFrame();
+    screens.PresentFrame();
 
     if (context.services.navigation.JukeboxQueueSize() > 0) {
         screens.StepJukeboxQueue();

@@ -106,6 +106,8 @@ bool CProgramFrontEnd::FullScreenVideoPlaying() { return ::FullScreenVideoExists
 
 void CProgramFrontEnd::CloseFullScreenVideo() { ::CloseFullScreenVideo(); }
 
+void CProgramFrontEnd::DrawFullScreenVideo() { ::DrawFullScreenVideo(); }
+
 bool CProgramFrontEnd::BackgroundPlaying() { return ::IsBackgroundVideoPlaying(); }
 
 void CProgramFrontEnd::StopBackgroundMusic() { ::StopBackgroundVideo(); }

@@ -63,6 +63,7 @@ public:
     bool FullScreenVideoExists() override;
     bool FullScreenVideoPlaying() override;
     void CloseFullScreenVideo() override;
+    void DrawFullScreenVideo() override;
     bool BackgroundPlaying() override;
     void StopBackgroundMusic() override;
     void PauseBackgroundMusic() override;

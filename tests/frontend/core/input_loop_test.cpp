@@ -380,7 +380,7 @@ TEST_F(LoopTest, FrameStepOrderByMode) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {true, true, true, true, {"restore", "media keys"}},
+        {true, true, true, true, {"restore", "media keys", "draw video", "present"}},
         {false, true, true, true, {"restore", "password keys", "password screen", "present"}},
         {false, false, true, true, {"restore", "paint chooser", "present"}},
         {false, false, false, true, {"restore", "paint game info", "present"}},

@@ -88,6 +88,7 @@ public:
     bool FullScreenVideoExists() override { return video_exists; }
     bool FullScreenVideoPlaying() override { return video_playing; }
     void CloseFullScreenVideo() override { Log("close video"); }
+    void DrawFullScreenVideo() override { Log("draw video"); }
     bool BackgroundPlaying() override { return background_playing; }
     void StopBackgroundMusic() override { Log("stop music"); }
     void PauseBackgroundMusic() override { Log("pause music"); }
