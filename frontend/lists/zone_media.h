@@ -114,6 +114,11 @@ public:
     // Releases the zones' videos; each is chosen again on a later frame.
     void ReleaseVideos();
 
+    // The game whose media the snapshot zone shows (its video name), and forgetting it (the
+    // return from a game), so the snapshot video is chosen again.
+    const std::string& ShownGame() const { return m_aStates[0].m_strLastVideoName; }
+    void ForgetShownGame() { m_aStates[0].m_strLastVideoName.clear(); }
+
     ZoneMediaState& State(MediaZone zone) { return m_aStates[static_cast<std::size_t>(zone)]; }
 
 private:
