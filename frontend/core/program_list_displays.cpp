@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "frontend/core/front_end_state.h"
+#include "frontend/core/ui_sounds.h"
 #include "frontend/display/dx_display.h"
 
 void CProgramNoticeDisplay::Clear(std::uint32_t colour) { g_DxDisplay.Clear(colour); }
@@ -21,6 +22,8 @@ void CProgramNoticeDisplay::Present(int width, int height) {
 void CProgramNoticeDisplay::SleepMs(unsigned ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 bool CProgramListHost::IsFilterMode() const { return g_bFilterMode; }
+
+void CProgramListHost::PlayUiSound(const std::string& name) { ::PlayUiSound(name); }
 
 void InstallProgramListDisplays() {
     static CProgramNoticeDisplay notice;

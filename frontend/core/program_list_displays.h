@@ -17,6 +17,7 @@ public:
 class CProgramListHost : public IListHost {
 public:
     bool IsFilterMode() const override;
+    void PlayUiSound(const std::string& name) override;
 };
 
 // Installs both for the life of the program.

@@ -6,6 +6,7 @@
 #include "frontend/core/front_end_config.h"
 #include "frontend/core/layout_loading.h"
 #include "frontend/core/program_layout_lists.h"
+#include "frontend/core/ui_sounds.h"
 #include "frontend/display/avi_player.h"
 #include "frontend/display/dx_display.h"
 #include "frontend/display/video_stream.h"
@@ -27,6 +28,8 @@ void CProgramScreenHost::ApplyVideoSettings() {
     const bool sound = g_Config.m_bVideoSound == "YES";
     for (const std::size_t slot : {8u, 9u, 10u}) g_aVideoStreams[slot].SetSound(sound);
 }
+
+void CProgramScreenHost::PlayUiSound(const std::string& name) { ::PlayUiSound(name); }
 
 void CProgramScreenHost::StopAllVideoStreams() { ::StopAllVideoStreams(); }
 

@@ -26,7 +26,7 @@ public:
     bool BackgroundPlaying() override;
     void StopBackgroundMusic() override;
     void StartBackgroundMusic(const std::string& file, bool loop) override;
-    void PlayUiSound(const std::string&) override {}
+    void PlayUiSound(const std::string& name) override;
     void BuildSaverImageList() override;
     void LoadListPos() override;
     void SleepMs(unsigned milliseconds) override;

@@ -1,0 +1,20 @@
+#include "frontend/core/ui_sounds.h"
+
+#include "frontend/core/config_activation.h"
+#include "frontend/core/front_end_config.h"
+#include "platform/files/files.h"
+#include "platform/sound/ui_sound.h"
+#include "platform/system/system.h"
+
+std::string UiSoundFile(const std::string& name) {
+    const std::string in_layout = g_Config.m_strLayoutDir + name;
+    return nivora::files::FileExists(in_layout) ? in_layout : name;
+}
+
+void PlayUiSound(const std::string& name) {
+    if (!g_bUiSoundEnabled) return;
+    const auto path = nivora::files::Resolve(UiSoundFile(name), nivora::files::EntryKind::File);
+    if (!path) return;
+    std::string error;
+    if (!nivora::sound::PlayUiSound(*path, &error)) nivora::sys::Trace(name + ": " + error + "\r\n");
+}
