@@ -13,9 +13,10 @@ EntryConfigResult LoadEntryOriginConfigAt(int index) {
     if (g_Config.m_bUseEnhanceList != "YES") return EntryConfigResult::NotEnhanced;
     if (!IsConfigurationKept()) KeepConfigurationForEntry();
     std::string config;
-    if (!g_GameList.IsEmpty()) {
+    // Past the end is the last entry; a negative index (a game not in the list) is no entry.
+    if (!g_GameList.IsEmpty() && index >= 0) {
         const int last = g_GameList.GetCount() - 1;
-        config = g_GameList.GetAt(index < 0 ? 0 : (index > last ? last : index)).m_strEnhancedConfig;
+        config = g_GameList.GetAt(index > last ? last : index).m_strEnhancedConfig;
     }
     if (config.empty() || !nivora::files::FileExists(config)) {
         RestoreKeptConfiguration();

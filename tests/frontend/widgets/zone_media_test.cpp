@@ -310,6 +310,9 @@ TEST(EntryConfiguration, AMissingEntryConfigurationRestoresTheRecordAndRefusesTh
     EXPECT_EQ(g_Config.m_strSnapDir, "C:\\mine\\");
     EXPECT_EQ(g_Config.m_bUseEnhanceList, "YES");
 
+    EXPECT_EQ(LoadEntryOriginConfigAt(-1), EntryConfigResult::Missing);  // a game not in the list
+    EXPECT_FALSE(IsConfigurationKept());
+
     EXPECT_EQ(LoadEntryOriginConfigAt(0), EntryConfigResult::Switched);
     EXPECT_TRUE(IsConfigurationKept());
     EXPECT_NE(g_Config.m_strSnapDir, "C:\\mine\\");
