@@ -13,8 +13,8 @@ enum class EntryConfigResult {
 };
 
 // Keeps the whole record and reads the configuration of enhanced entry INDEX (past the end: the
-// last entry; negative: none) in its place. A missing file restores the kept record, says so in a message box and answers
-// Missing, so the caller does not start the game with the defaults.
+// last entry; negative: none) in its place. A missing file restores the kept record, says so in a
+// message box and answers Missing, so the caller does not start the game with the defaults.
 EntryConfigResult LoadEntryOriginConfigAt(int index);
 // The same for the selected entry of the list widget in use.
 EntryConfigResult LoadEntryOriginConfig();
