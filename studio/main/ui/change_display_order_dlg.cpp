@@ -34,8 +34,8 @@ std::string TChangeDisplayOrderDlg::EntryLabel(const std::string& file) {
     return file.substr(0, file.find('.'));
 }
 
-void TChangeDisplayOrderDlg::Setup(const std::string& project_dir, const std::string& config_file) {
-    config_path_ = project_dir + "\\" + config_file;
+void TChangeDisplayOrderDlg::Setup(const nivora::studio::ScreenDialogArgs& args) {
+    config_path_ = args.FullPath();
     list_path_ = config_path_ + ".CONFLIST";
     entries_ = nivora::files::ReadLines(list_path_).value_or(std::vector<std::string>{});
     Refill(-1);

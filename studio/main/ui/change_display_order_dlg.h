@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "studio/main/rules/dialog_setup.h"
+
 class QListWidget;
 class QPushButton;
 
@@ -12,8 +14,8 @@ class TChangeDisplayOrderDlg : public QDialog {
     Q_OBJECT
   public:
     explicit TChangeDisplayOrderDlg(QWidget* parent = nullptr);
-    // CONFIG_FILE: the selection screen's file name inside PROJECT_DIR.
-    void Setup(const std::string& project_dir, const std::string& config_file);
+    // The selection screen whose children are ordered.
+    void Setup(const nivora::studio::ScreenDialogArgs& args);
     void ButtonUpClick();
     void ButtonDownClick();
     // Writes the order and switches the screen's sorting off, in one save each; then closes.

@@ -38,13 +38,12 @@ TExternalLauncherDlg::TExternalLauncherDlg(nivora::studio::Pickers& pickers, QWi
     connect(ButtonCancel, &QPushButton::clicked, this, &TExternalLauncherDlg::ButtonCancelClick);
 }
 
-void TExternalLauncherDlg::Setup(const std::string& config_file, const std::string& screen_name,
-                                 const std::string& project_dir, const std::string& app_dir) {
-    ConfigFile = project_dir + "\\" + config_file;
-    edit_file_ = config_file;
-    ScreenName = screen_name;
-    ProjectDir = project_dir;
-    AppDir = app_dir;
+void TExternalLauncherDlg::Setup(const nivora::studio::ScreenDialogArgs& args) {
+    ConfigFile = args.FullPath();
+    edit_file_ = args.config_file;
+    ScreenName = args.screen_name;
+    ProjectDir = args.project_dir;
+    AppDir = args.app_dir;
 }
 
 void TExternalLauncherDlg::LoadConfig() {

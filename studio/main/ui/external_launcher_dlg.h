@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <string>
 
+#include "studio/main/rules/dialog_setup.h"
+
 class QLineEdit;
 class QPushButton;
 
@@ -18,8 +20,7 @@ class TExternalLauncherDlg : public QDialog {
     TExternalLauncherDlg(nivora::studio::Pickers& pickers, QWidget* parent = nullptr);
     void SetProject(nivora::studio::StudioProject* project) { project_ = project; }
     // Editing an existing launcher: its file, name and the two folders.
-    void Setup(const std::string& config_file, const std::string& screen_name, const std::string& project_dir,
-               const std::string& app_dir);
+    void Setup(const nivora::studio::ScreenDialogArgs& args);
     // Fills the fields from the file's RUN and NAME; the name can no longer change.
     void LoadConfig();
     void FormShow();

@@ -11,6 +11,7 @@
 #include "studio/main/rules/activation.h"
 #include "studio/main/rules/autostart.h"
 #include "studio/main/rules/config_file.h"
+#include "studio/main/rules/dialog_setup.h"
 #include "studio/main/rules/layout_import.h"
 #include "studio/main/rules/studio_error.h"
 #include "studio/main/rules/studio_plugins.h"
@@ -136,7 +137,7 @@ void TNivoraStudioMain::btScreenPropertiesClick() {
         if (s.ScreenType != 0) {
             services_.prompts.Message(NotAvailableText("Properties"));
         } else if (studio::IsLauncherFile(s.Config)) {
-            ExternalLauncherDlg->Setup(s.Config, s.Name, project_.ProjectDir(), app_dir_);
+            ExternalLauncherDlg->Setup(studio::ScreenArgs(project_, index));
             ExternalLauncherDlg->LoadConfig();
             ExternalLauncherDlg->EditMode = true;
             ExternalLauncherDlg->FormShow();
@@ -193,7 +194,7 @@ void TNivoraStudioMain::AssociateVideoClick() { AssociateFile("Associate Video",
 void TNivoraStudioMain::ChangeDisplayOrderClick() {
     const int index = RequireScreen();
     if (index < 0) return;
-    ChangeDisplayOrderDlg->Setup(project_.ProjectDir(), project_.Screens()[static_cast<std::size_t>(index)].Config);
+    ChangeDisplayOrderDlg->Setup(studio::ScreenArgs(project_, index));
     services_.run_dialog(*ChangeDisplayOrderDlg);
 }
 
