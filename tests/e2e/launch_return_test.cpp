@@ -106,10 +106,23 @@ std::vector<int> Leftovers(const std::vector<int>& groups) {
     return found;
 }
 
+// Copies the demo cabinet file by file: the other whole-program tests run in it at the same time,
+// and the files they write for a moment (list positions, captures) may come and go meanwhile.
+void CopyCabinet(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(from, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const fs::path target = to / fs::relative(it->path(), from, ec);
+        std::error_code entry_ec;
+        if (it->is_directory(entry_ec)) fs::create_directories(target, entry_ec);
+        else fs::copy_file(it->path(), target, fs::copy_options::overwrite_existing, entry_ec);
+    }
+}
+
 class LaunchReturnTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fs::copy(NIVORA_DEMO_CABINET, cabinet.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        CopyCabinet(NIVORA_DEMO_CABINET, cabinet.path());
         emulator = cabinet / "Emulator";
         Write(emulator / "recording-emulator.sh", kEmulator, true);
         Write(emulator / "note.sh", kNote, true);
