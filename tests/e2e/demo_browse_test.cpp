@@ -42,33 +42,39 @@ TEST(DemoCabinet, IntoAGameScreenAndBack) {
     std::atomic<bool> f12_held{false};
     nivora::input::SetKeyStateHook([&](std::uint16_t vk) { return vk == 123 && f12_held.load(); });
     Shot selection, arcade, back;
-    auto take = [&](Shot& shot) {
-        std::remove(capture.c_str());
-        f12_held = true;
-        PushKey(SDL_SCANCODE_F12);
-        for (int i = 0; i < 50 && !shot.ok; ++i) {
-            std::this_thread::sleep_for(50ms);
-            if (const auto picture = nivora::video::LoadPicture(capture)) {
-                shot.background = nivora::video::Rgb565{picture->At(5, 200)};
-                shot.ok = true;
+    // Captures until the screen shows what WANTED says (a slow run may need a few frames more),
+    // for at most ten seconds.
+    auto take = [&](Shot& shot, auto wanted) {
+        for (int attempt = 0; attempt < 40 && !(shot.ok && wanted(shot.background)); ++attempt) {
+            shot.ok = false;
+            std::remove(capture.c_str());
+            f12_held = true;
+            PushKey(SDL_SCANCODE_F12);
+            for (int i = 0; i < 50 && !shot.ok; ++i) {
+                std::this_thread::sleep_for(50ms);
+                if (const auto picture = nivora::video::LoadPicture(capture)) {
+                    shot.background = nivora::video::Rgb565{picture->At(5, 200)};
+                    shot.ok = true;
+                }
             }
+            f12_held = false;
+            std::this_thread::sleep_for(200ms);
         }
-        f12_held = false;
     };
+    auto blue = [](nivora::video::Rgb565 c) { return c.Blue5() > c.Red5(); };
+    auto red = [](nivora::video::Rgb565 c) { return c.Red5() > c.Blue5(); };
     std::thread player([&] {
         while (!done && SDL_WasInit(SDL_INIT_VIDEO) == 0) std::this_thread::sleep_for(10ms);
         std::this_thread::sleep_for(400ms);
-        take(selection);
+        take(selection, blue);
         PushKey(SDL_SCANCODE_DOWN);
         std::this_thread::sleep_for(150ms);
         PushKey(SDL_SCANCODE_UP);
         std::this_thread::sleep_for(150ms);
         PushKey(SDL_SCANCODE_RETURN);  // into the Arcade screen
-        std::this_thread::sleep_for(800ms);
-        take(arcade);
+        take(arcade, red);
         PushKey(SDL_SCANCODE_BACKSPACE);  // back to the selection screen
-        std::this_thread::sleep_for(800ms);
-        take(back);
+        take(back, blue);
         while (!done) {
             PushKey(SDL_SCANCODE_ESCAPE);
             std::this_thread::sleep_for(200ms);
