@@ -222,7 +222,15 @@ void CGameLauncher::LaunchGame(const std::string& name) {
 
 void CGameLauncher::RunExternalProgram(const std::string& command_line) {
     if (m_pWatch) {
-        Trace("A program is running; " + command_line + " is not started");
+        // One program is watched at a time (the F11 key starts two tools): the next one runs on its
+        // own, unwatched, and is reaped when it ends.
+        g_RunLog.Add("RUNCOMMAND:" + command_line);
+        const process::Expansion expansion = process::ExpandCommandLine(command_line, {});
+        process::StartRequest request;
+        request.args = expansion.args;
+        request.hidden = g_Config.m_bHideEmulatorRun == "YES";
+        if (!expansion.ok() || request.args.empty() || !m_Launcher.Start(request).ok())
+            Trace("Cannot start " + command_line);
         return;
     }
     m_Host.StopBackgroundMusic();

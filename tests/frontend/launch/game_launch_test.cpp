@@ -204,8 +204,15 @@ TEST_F(GameLaunchTest, OneGameAtATime) {
     launcher.RunSelectedItem();
     launcher.RunSelectedItem();
     launcher.LaunchGame("charlie");
-    launcher.RunExternalProgram("tool.exe");
     EXPECT_EQ(recording.requests().size(), 1U);
+    // A second program (the F11 key's second tool) runs on its own, unwatched.
+    launcher.RunExternalProgram("tool.exe -x");
+    ASSERT_EQ(recording.requests().size(), 2U);
+    EXPECT_EQ(Args0(1), (Args{"tool.exe", "-x"}));
+    EXPECT_FALSE(recording.children()[1]->held());
+    recording.children()[0]->Finish(0);
+    ASSERT_TRUE(host.WaitFor(host.ended, 1));
+    EXPECT_EQ(host.ended, 1) << "only the watched game's end brings the front end back";
 }
 
 TEST_F(GameLaunchTest, AFailedStartShowsTheErrorAndGoesOnBrowsing) {
