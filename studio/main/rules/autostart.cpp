@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/files/files.h"
+#include "platform/process/program_search.h"
 #include "studio/main/rules/config_file.h"
 #include "studio/main/rules/studio_error.h"
 
@@ -40,10 +41,20 @@ void AddToStartup(Prompts& prompts, const std::string& value_name, const std::st
     if (program.find_first_of("\r\n") != std::string::npos) throw StudioError("Invalid program path.");
     std::error_code ec;
     std::filesystem::create_directories(AutostartFolder(), ec);
-    const std::string native = files::ToNative(program).string();
-    const std::string text = "[Desktop Entry]\nType=Application\nName=" + value_name + "\nExec=" + QuoteExec(native) +
-                             "\nPath=" + std::filesystem::path(native).parent_path().string() +
-                             "\nX-GNOME-Autostart-enabled=true\n";
+    // The program is found as any program the studio starts ("Nivora.exe" finds "nivora"); the
+    // front end runs on the program folder the studio works on.
+    const std::filesystem::path folder = files::ToNative(std::string(process::FolderOf(program)));
+    std::filesystem::path native;
+    if (const auto found = process::FindProgram(program, {folder, folder, std::string()}); found.ok()) {
+        native = found.path;
+    } else {
+        std::string bare = program;
+        if (bare.size() > 4 && files::EqualsNoCase(bare.substr(bare.size() - 4), ".exe")) bare.resize(bare.size() - 4);
+        native = files::ToNative(bare);
+    }
+    const std::string text = "[Desktop Entry]\nType=Application\nName=" + value_name + "\nExec=env " +
+                             QuoteExec("NIVORA_HOME=" + folder.string()) + " " + QuoteExec(native.string()) +
+                             "\nPath=" + folder.string() + "\nX-GNOME-Autostart-enabled=true\n";
     if (!files::WriteFileAtomic(AutostartEntry(value_name).string(), text))
         throw StudioError("Cannot write \"" + AutostartEntry(value_name).string() + "\".");
     prompts.Message("NivoraFe will start automatically at your next boot.");

@@ -21,11 +21,17 @@ TEST(Autostart, EntryWrittenUnderXdgConfigHomeAndRemoved) {
     ::setenv("XDG_CONFIG_HOME", home.path().c_str(), 1);
     FakePrompts prompts;
     EXPECT_FALSE(IsInStartup("NivoraFE"));
-    AddToStartup(prompts, "NivoraFE", "/opt/cab$1\\Nivora.exe", false);
+    // The program is found as started programs are: "Nivora.exe" names the front end "nivora".
+    const std::string cab = home.MakeFolder("cab$1").string();
+    home.Write("cab$1/nivora", "#!/bin/sh\n");
+    std::filesystem::permissions(home / "cab$1/nivora", std::filesystem::perms::owner_all);
+    AddToStartup(prompts, "NivoraFE", cab + "\\Nivora.exe", false);
     EXPECT_EQ(prompts.messages.back(), "NivoraFe will start automatically at your next boot.");
     const std::string entry = home.Read("autostart/NivoraFE.desktop");
     EXPECT_NE(entry.find("[Desktop Entry]\nType=Application\n"), std::string::npos);
-    EXPECT_NE(entry.find("Exec=\"/opt/cab\\\\$1/Nivora.exe\"\n"), std::string::npos) << entry;
+    const std::string quoted_cab = home.path().string() + "/cab\\\\$1";
+    EXPECT_NE(entry.find("Exec=env \"NIVORA_HOME=" + quoted_cab + "\" \"" + quoted_cab + "/nivora\"\n"), std::string::npos)
+        << entry;
     EXPECT_TRUE(IsInStartup("NivoraFE"));
     RemoveFromStartup(prompts, "NivoraFE");
     EXPECT_EQ(prompts.messages.back(), "NivoraFe has been removed from Start up sequence.");
