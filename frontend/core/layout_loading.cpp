@@ -10,12 +10,8 @@
 #include "frontend/display/video_stream.h"
 #include "frontend/lists/list_building.h"
 #include "frontend/lists/list_state.h"
+#include "frontend/lists/zone_media.h"
 #include "platform/files/files.h"
-
-ZoneDrawingOptions g_SnapZoneOptions;
-ZoneDrawingOptions g_MarqueeZoneOptions;
-ZoneDrawingOptions g_Custom1ZoneOptions;
-ZoneDrawingOptions g_Custom2ZoneOptions;
 
 ScreenRect ScaleHotZone(int left, int top, int width, int height, int screen_width, int screen_height,
                         int layout_width, int layout_height) {
@@ -109,9 +105,11 @@ void SetUpScrollText(CScrollText& text, const CLayoutItem& item) {
     text.m_bMirrorUpDown = item.m_nFlipped != 0;
 }
 
-ZoneDrawingOptions OptionsOf(const CLayoutItem& item) {
+ZoneFlags OptionsOf(const CLayoutItem& item) {
     return {item.m_nUseTransparentColor != 0, item.m_nFlipped != 0, item.m_nMirrored != 0, item.m_nGradualMask != 0};
 }
+
+ZoneFlags& Zone(MediaZone zone) { return g_aZoneFlags[static_cast<std::size_t>(zone)]; }
 
 }  // namespace
 
@@ -162,10 +160,10 @@ void LoadItemLayout(ILayoutListSetup& lists, bool keep_game_list) {
     bool picture_list = false;
     for (const CLayoutItem item : g_Config.m_aDrawOrder) {
         const int type = item.m_nType;
-        if (type == LAYOUT_ITEM_SNAP) g_SnapZoneOptions = OptionsOf(item);
-        else if (type == LAYOUT_ITEM_MARQUEE) g_MarqueeZoneOptions = OptionsOf(item);
-        else if (type == LAYOUT_ITEM_CUSTOM0 + 1) g_Custom1ZoneOptions = OptionsOf(item);
-        else if (type == LAYOUT_ITEM_CUSTOM0 + 2) g_Custom2ZoneOptions = OptionsOf(item);
+        if (type == LAYOUT_ITEM_SNAP) Zone(MediaZone::Snap) = OptionsOf(item);
+        else if (type == LAYOUT_ITEM_MARQUEE) Zone(MediaZone::Marquee) = OptionsOf(item);
+        else if (type == LAYOUT_ITEM_CUSTOM0 + 1) Zone(MediaZone::Custom1) = OptionsOf(item);
+        else if (type == LAYOUT_ITEM_CUSTOM0 + 2) Zone(MediaZone::Custom2) = OptionsOf(item);
         else if (type == LAYOUT_ITEM_LISTTXT) {
             lists.SetUpItemTextList(item);
             text_list = true;

@@ -25,18 +25,6 @@ public:
     virtual void PrepareMarqueeRows(const std::string& folder, const std::string& missing_picture) = 0;
 };
 
-// Drawing options of the four per-game media zones (snap, marquee, custom1, custom2).
-struct ZoneDrawingOptions {
-    bool use_color_key = false;
-    bool flipped = false;
-    bool mirrored = false;
-    bool gradual_mask = false;
-};
-extern ZoneDrawingOptions g_SnapZoneOptions;
-extern ZoneDrawingOptions g_MarqueeZoneOptions;
-extern ZoneDrawingOptions g_Custom1ZoneOptions;
-extern ZoneDrawingOptions g_Custom2ZoneOptions;
-
 // Converts a click zone from layout to screen coordinates with single-precision factors; the sides
 // are truncated toward zero.
 struct ScreenRect {

@@ -26,8 +26,6 @@ void ApplySmartText(CGameTextList& list) {
 
 }  // namespace
 
-void RegisterGameListWidgets() { SetListWidgets(&g_MarqueeList, &g_GameTextList); }
-
 void CProgramLayoutLists::SetUpFixedTextList() {
     CGameTextList& list = g_GameTextList;
     const std::string& dir = g_Config.m_strLayoutDir;
@@ -47,8 +45,12 @@ void CProgramLayoutLists::SetUpFixedTextList() {
 }
 
 void CProgramLayoutLists::SetUpFixedPictureList() {
-    g_MarqueeList.SetTop(0);
-    g_MarqueeList.SetSelectedRow(0);
+    PictureListLayout layout = ClassicPictureListLayout(
+        g_Config.m_nOrientation, g_Config.m_nListLeft, g_Config.m_nListTop, g_Config.m_nListWidth, g_Config.m_nListHeight,
+        g_nListPageSize, g_Config.m_nMarqueeListSpace, g_Config.m_strLayoutDir, TransparentColor(),
+        g_Config.m_nListAlpha, g_Config.m_nListSelectionAlpha);
+    TakeMissingTitleSettings(layout);
+    g_MarqueeList.ApplyLayoutSettings(layout);
 }
 
 void CProgramLayoutLists::SetUpItemTextList(const CLayoutItem& item) {
@@ -84,8 +86,10 @@ void CProgramLayoutLists::SetUpItemTextList(const CLayoutItem& item) {
 
 void CProgramLayoutLists::SetUpItemPictureList(const CLayoutItem& item) {
     g_nListSelectionPos = item.m_nSelectionPos;
-    g_MarqueeList.SetTop(0);
-    g_MarqueeList.SetSelectedRow(item.m_nSelectionPos);
+    PictureListLayout layout =
+        PictureListLayoutFromItem(item, g_Config.m_nOrientation, g_Config.m_strLayoutDir, TransparentColor());
+    TakeMissingTitleSettings(layout);
+    g_MarqueeList.ApplyLayoutSettings(layout);
 }
 
 void CProgramLayoutLists::FillWidgetFromGameList() {
@@ -98,4 +102,6 @@ void CProgramLayoutLists::FillWidgetFromGameList() {
     }
 }
 
-void CProgramLayoutLists::PrepareMarqueeRows(const std::string&, const std::string&) {}
+void CProgramLayoutLists::PrepareMarqueeRows(const std::string& folder, const std::string& missing_picture) {
+    g_MarqueeList.DrawMarquees(folder, 0, 20, g_Config.m_strLayoutDir, missing_picture);
+}

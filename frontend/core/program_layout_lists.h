@@ -13,6 +13,3 @@ public:
     void FillWidgetFromGameList() override;
     void PrepareMarqueeRows(const std::string& folder, const std::string& missing_picture) override;
 };
-
-// Registers the two game-list widgets with the list code.
-void RegisterGameListWidgets();

@@ -15,6 +15,7 @@
 #include "frontend/display/avi_player.h"
 #include "frontend/display/dx_display.h"
 #include "frontend/display/video_stream.h"
+#include "frontend/lists/marquee_list.h"
 #include "frontend/display/gdi_text.h"
 #include "platform/video/display.h"
 #include "frontend/lists/start_lists.h"
@@ -31,7 +32,7 @@ int NivoraMain(int argc, const char* const* argv) {
     queue.SetSource(&events);
     nivora::display::InstallSpritePlaceholderText();
     InstallProgramListDisplays();
-    RegisterGameListWidgets();
+    RegisterListWidgets();
     CProgramRenderServices render_services;
     SetRenderServices(&render_services);
 

@@ -9,6 +9,8 @@
 #include "frontend/lists/game_text_list.h"
 #include "frontend/lists/list_state.h"
 #include "frontend/lists/marquee_list.h"
+#include "frontend/lists/zone_media.h"
+#include "frontend/lists/zone_media_entry.h"
 #include "frontend/lists/list_views.h"
 #include "frontend/lists/list_widget.h"
 
@@ -30,13 +32,7 @@ ListSelection CProgramRenderServices::Selection(GameListWidget widget) {
     return selection;
 }
 
-void CProgramRenderServices::DrawTextList(TextListDraw how) {
-    switch (how) {
-    case TextListDraw::Plain: g_GameTextList.CTextList::Draw(); break;
-    case TextListDraw::Rows: g_GameTextList.Draw(); break;
-    case TextListDraw::RowBefore: g_GameTextList.RowBefore(); break;
-    }
-}
+void CProgramRenderServices::DrawTextList(TextListDraw how) { DrawGameTextList(how); }
 
 void CProgramRenderServices::DrawMarqueeList(const std::string& picture_folder, const std::string& layout_folder) {
     g_MarqueeList.Draw(picture_folder, layout_folder);
@@ -47,26 +43,18 @@ void CProgramRenderServices::DrawPictureList(const std::string& picture_folder, 
     g_MarqueeList.CPictureList::Draw(picture_folder, layout_folder, image_file_name);
 }
 
-namespace {
+ILayoutListWidgets* CProgramRenderServices::LayoutListWidgets() { return &ProgramLayoutListWidgets(); }
 
-class CProgramLayoutListWidgets : public ILayoutListWidgets {
-public:
-    bool IsTextListMode() const override { return g_bTextListMode; }
-    bool IsMarqueeListMode() const override { return g_bMarqueeListMode; }
-    void SetTextListAlphas(std::int32_t alpha, std::int32_t selection_alpha) override {
-        g_GameTextList.SetAlphas(alpha, selection_alpha);
-    }
-    void SetMarqueeListAlphas(std::int32_t alpha, std::int32_t selection_alpha) override {
-        g_MarqueeList.SetAlphas(alpha, selection_alpha);
-    }
-};
-
-}  // namespace
-
-ILayoutListWidgets* CProgramRenderServices::LayoutListWidgets() {
-    static CProgramLayoutListWidgets widgets;
-    return &widgets;
+void CProgramRenderServices::ResolveZoneMedia(MediaZone zone, const ZoneMediaRequest& request) {
+    g_ZoneMedia.Resolve(zone, request);
 }
+
+void CProgramRenderServices::AssignAllZoneMedia(const CLayoutItem& item, int index, bool shown, std::uint32_t now,
+                                                const std::string& key, int type) {
+    ::AssignAllZoneMedia(item, index, shown, now, key, type);
+}
+
+bool CProgramRenderServices::LoadLayoutIntroVideo() { return ::LoadLayoutIntroVideo(); }
 
 std::string CProgramRenderServices::ReadInfoKeyValues(const std::string& path) { return ::ReadInfoKeyValues(path); }
 

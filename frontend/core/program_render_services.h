@@ -15,6 +15,10 @@ public:
     void DrawPictureList(const std::string& picture_folder, const std::string& layout_folder,
                          const std::string& image_file_name) override;
     ILayoutListWidgets* LayoutListWidgets() override;
+    void ResolveZoneMedia(MediaZone zone, const ZoneMediaRequest& request) override;
+    void AssignAllZoneMedia(const CLayoutItem& item, int index, bool shown, std::uint32_t now, const std::string& key,
+                            int type) override;
+    bool LoadLayoutIntroVideo() override;
     std::string ReadInfoKeyValues(const std::string& path) override;
     bool DrawVideoFrame(int slot, nivora::video::Surface& dst, const nivora::video::Rect& dst_rect) override;
     bool PluginReady(int slot) override;

@@ -14,6 +14,7 @@
 #include "frontend/lists/list_building.h"
 #include "frontend/lists/list_cache.h"
 #include "frontend/lists/list_views.h"
+#include "frontend/lists/zone_media.h"
 
 bool CProgramScreenHost::DisplayIsExclusive() { return g_DxDisplay.m_bPageFlip != 0; }
 
@@ -28,6 +29,8 @@ void CProgramScreenHost::ApplyVideoSettings() {
     const bool sound = g_Config.m_bVideoSound == "YES";
     for (const std::size_t slot : {8u, 9u, 10u}) g_aVideoStreams[slot].SetSound(sound);
 }
+
+void CProgramScreenHost::DeleteZoneMediaSprites() { g_ZoneMedia.ResetPictures(); }
 
 void CProgramScreenHost::PlayUiSound(const std::string& name) { ::PlayUiSound(name); }
 

@@ -32,7 +32,7 @@ public:
     void SleepMs(unsigned milliseconds) override;
 
     // ISessionHost
-    void DeleteZoneMediaSprites() override {}
+    void DeleteZoneMediaSprites() override;
     bool StartConfigScriptEngine() override { return false; }
     bool ConfigScriptReady() override { return false; }
     void BindScriptObjects() override {}
