@@ -383,7 +383,7 @@ void TNivoraStudioMain::showEvent(QShowEvent* event) {
 
 void TNivoraStudioMain::FormShow() {
     shown_once_ = true;
-    MainMenu->hide();
+    if (!project_.ProjectLoaded()) MainMenu->hide();
     const std::string today = services_.clock.Today();
     if (nivora::studio::DailyPageDue(app_dir_, today) && nivora::files::FileExists(DailyPageAddress)) {
         HelpNivoraDlg->Setup(app_dir_, DailyPageAddress, today);
