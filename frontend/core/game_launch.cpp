@@ -307,7 +307,9 @@ void CGameLauncher::RunSelectedItem() {
             return;
         }
         m_Host.PlayUiSound("gamelaunch.wav");
-        const bool switched = m_Host.LoadEntryOriginConfig(name);
+        const EntryConfigResult entry = m_Host.LoadEntryOriginConfig(name);
+        if (entry == EntryConfigResult::Missing) return;  // never on the defaults of a missing file
+        const bool switched = entry == EntryConfigResult::Switched;
         const std::string command = g_Config.FindException(name);
         if (g_Config.m_bCredits == "YES") {
             LoadGameCreditSettings(name, g_Config);
@@ -371,7 +373,7 @@ void CGameLauncher::RunReturnSequence() {
     g_GameProcessInfo.Release();
     m_pWatch.reset();
 
-    const bool switched = m_Host.LoadEntryOriginConfig(g_strLaunchedGame);
+    const bool switched = m_Host.LoadEntryOriginConfig(g_strLaunchedGame) == EntryConfigResult::Switched;
     if (g_Config.m_bUsePreRunCommand == "YES" && g_Config.m_bKillPreRunCommand == "YES") m_Commands.EndPreRun();
     if (g_Config.m_bUsePostRunCommand == "YES") m_Commands.Run(OptionalCommand::PostRun, g_strLaunchedGame);
     if (switched || IsConfigurationKept()) RestoreKeptConfiguration();

@@ -8,6 +8,8 @@
 // (a pop-up, alt-tab) never counts as the end of a game.
 #pragma once
 
+#include "frontend/lists/zone_media_entry.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -81,9 +83,10 @@ public:
     virtual bool ApplyPrefixFilter() = 0;
     virtual void SaveListPos(const std::string& path) = 0;
     virtual void LoadListPos() = 0;
-    // Reads an enhanced-list entry's own configuration into the record (the record is kept first);
-    // false when the entry has none.
-    virtual bool LoadEntryOriginConfig(const std::string& game) = 0;
+    // Reads an enhanced-list entry's own configuration into the record (the record is kept first).
+    // Missing: the entry names a configuration that does not exist; the record is back as it was and
+    // the game is not launched.
+    virtual EntryConfigResult LoadEntryOriginConfig(const std::string& game) = 0;
     virtual int ActivateConfiguration(const std::string& name) = 0;
     virtual void StartSession() = 0;
 

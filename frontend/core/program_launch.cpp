@@ -1,5 +1,8 @@
 #include "frontend/core/program_launch.h"
 
+#include "frontend/core/ui_sounds.h"
+#include "frontend/lists/zone_media_entry.h"
+
 #include <chrono>
 #include <deque>
 #include <mutex>
@@ -98,7 +101,7 @@ public:
     void FilterCursorLeft() override {}
     void FilterEntryStep() override {}
     void ApplyContainsFilter() override {}
-    void PlayUiSound(const std::string&) override {}
+    void PlayUiSound(const std::string& name) override { ::PlayUiSound(name); }
     void ApplyGameLedProfile(const std::string&) override {}
     void AllLedOff() override {}
     void PublishListStateToPlugins() override {}
@@ -142,16 +145,8 @@ public:
     void RaisePluginBackToNivora() override { nivora::sys::Trace("\r\n#PLUGIN:_BackToNivora"); }
     void UnacquireMouse() override { g_bMouseDeviceOpen = false; }
     bool ApplyPrefixFilter() override { return false; }
-    bool LoadEntryOriginConfig(const std::string& game) override {
-        if (g_Config.m_bUseEnhanceList != "YES") return false;
-        const int index = g_GameList.FindName(game);
-        if (index < 0) return false;
-        const std::string config = g_GameList.GetAt(index).m_strEnhancedConfig;
-        if (config.empty()) return false;
-        if (!IsConfigurationKept()) KeepConfigurationForEntry();
-        g_Config.SetFileName(config);
-        g_Config.ReadConfigFile();
-        return true;
+    EntryConfigResult LoadEntryOriginConfig(const std::string& game) override {
+        return LoadEntryOriginConfigAt(g_GameList.FindName(game));
     }
     void SetAttractTimer(std::uint32_t period_ms) override {
         if (events::MessageQueue* queue = Queue()) queue->SetTimer(kAttractTimerId, period_ms);

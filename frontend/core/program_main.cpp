@@ -6,6 +6,7 @@
 #include "frontend/core/command_line.h"
 #include "frontend/core/front_end_state.h"
 #include "frontend/core/program_front_end.h"
+#include "frontend/core/program_launch.h"
 #include "frontend/core/program_layout_lists.h"
 #include "frontend/core/program_list_displays.h"
 #include "frontend/core/program_render_services.h"
@@ -53,6 +54,7 @@ int NivoraMain(int argc, const char* const* argv) {
                                 [](int low, int high) { return g_DxDisplay.GetRandomNumber(low, high); },
                                 [](unsigned ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }};
         exit_code = RunMessageLoop(context);
+        ShutdownProgramLaunch();
         break;
     }
     }

@@ -5,6 +5,9 @@
 
 #include "frontend/core/front_end_config.h"
 #include "frontend/core/layout_loading.h"
+#include "frontend/core/external_commands.h"
+#include "frontend/core/game_launch.h"
+#include "frontend/core/program_launch.h"
 #include "frontend/core/program_layout_lists.h"
 #include "frontend/core/ui_sounds.h"
 #include "frontend/display/avi_player.h"
@@ -28,6 +31,16 @@ void CProgramScreenHost::ApplyVideoSettings() {
     g_DxDisplay.m_bMirrorScreen = g_Config.m_bMirrorScreen == "YES" ? 1 : 0;
     const bool sound = g_Config.m_bVideoSound == "YES";
     for (const std::size_t slot : {8u, 9u, 10u}) g_aVideoStreams[slot].SetSound(sound);
+}
+
+void CProgramScreenHost::RunExternalProgram(const std::string& command_line) {
+    if (m_pQueue != nullptr) ProgramLauncher(*m_pQueue).RunExternalProgram(command_line);
+}
+
+void CProgramScreenHost::SetGpWizBoardsToFrontEndMode() { ProgramCommands().SetGpWizBoards(g_Config.m_nGpWizFrontEndMode); }
+
+void CProgramScreenHost::RunLoadConfigCommand(const std::string& name) {
+    ProgramCommands().Run(OptionalCommand::LoadConfig, name);
 }
 
 void CProgramScreenHost::DeleteZoneMediaSprites() { g_ZoneMedia.ResetPictures(); }

@@ -6,18 +6,25 @@
 #include "frontend/core/activation_host.h"
 #include "frontend/core/session_host.h"
 
+namespace nivora::events {
+class MessageQueue;
+}
+
 class CProgramScreenHost : public IActivationHost, public ISessionHost {
 public:
+    // QUEUE: the program's message queue (launches need it); may be null, then no program starts.
+    void SetQueue(nivora::events::MessageQueue* queue) { m_pQueue = queue; }
+
     // IActivationHost
     bool AskAccessPassword(const std::string&) override { return false; }
     void ShowPleaseWait() override {}
-    void RunExternalProgram(const std::string&) override {}
+    void RunExternalProgram(const std::string& command_line) override;
     void ReloadPlugins(const std::string&) override {}
     void PublishConfigNames() override {}
     void RaisePluginLoadConfig() override {}
     void StartLights() override {}
-    void SetGpWizBoardsToFrontEndMode() override {}
-    void RunLoadConfigCommand(const std::string&) override {}
+    void SetGpWizBoardsToFrontEndMode() override;
+    void RunLoadConfigCommand(const std::string& name) override;
     void ApplyCursor(bool) override {}
     bool DisplayIsExclusive() override;
     bool ReinitWindowedDisplay() override;
@@ -42,4 +49,7 @@ public:
     void PublishListStateToPlugins() override {}
     void LoadItemLayout(bool keep_game_list) override;
     void LoadClassicLayout() override;
+
+private:
+    nivora::events::MessageQueue* m_pQueue = nullptr;
 };

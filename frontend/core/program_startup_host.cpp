@@ -9,6 +9,10 @@
 #include "frontend/core/session_start.h"
 #include "frontend/core/front_end_config.h"
 #include "frontend/core/input_mapping.h"
+#include "frontend/core/game_launch.h"
+#include "frontend/core/list_navigation.h"
+#include "frontend/core/program_launch.h"
+#include "platform/keytrap/keytrap.h"
 #include "frontend/display/avi_player.h"
 #include "frontend/display/dx_display.h"
 #include "frontend/display/video_stream.h"
@@ -83,10 +87,16 @@ void CProgramStartupHost::PlayIntroVideo(const std::string& file, bool with_soun
 void CProgramStartupHost::StartGlobalMusic(const std::string& file, bool loop) { m_Screens.StartBackgroundMusic(file, loop); }
 void CProgramStartupHost::StartSession() { ::StartSession(m_Screens); }
 void CProgramStartupHost::InstallKeyboardHook() {}
-void CProgramStartupHost::RunExternalProgram(const std::string&) {}
-void CProgramStartupHost::LaunchGame(const std::string&) {}
-void CProgramStartupHost::ResetKeyCount() {}
-void CProgramStartupHost::OpenSelectedItem() {}
+void CProgramStartupHost::RunExternalProgram(const std::string& command_line) {
+    if (m_pQueue != nullptr) ProgramLauncher(*m_pQueue).RunExternalProgram(command_line);
+}
+void CProgramStartupHost::LaunchGame(const std::string& game) {
+    if (m_pQueue != nullptr) ProgramLauncher(*m_pQueue).LaunchGame(game);
+}
+void CProgramStartupHost::ResetKeyCount() { nivora::keytrap::ResetKeyCount(); }
+void CProgramStartupHost::OpenSelectedItem() {
+    if (m_pQueue != nullptr) ProgramNavigation(*m_pQueue).OpenSelectedItem();
+}
 
 int CProgramStartupHost::GetRandomNumber(int low, int high) { return g_DxDisplay.GetRandomNumber(low, high); }
 

@@ -18,7 +18,9 @@ class MessageQueue;
 class CProgramStartupHost : public IStartupHost {
 public:
     // QUEUE: the program's message queue, pumped while the intro video plays (may be null).
-    explicit CProgramStartupHost(nivora::events::MessageQueue* queue = nullptr) : m_pQueue(queue) {}
+    explicit CProgramStartupHost(nivora::events::MessageQueue* queue = nullptr) : m_pQueue(queue) {
+        m_Screens.SetQueue(queue);
+    }
 
     void SetCurrentFolderToProgramFolder() override;
     void ShowCursor(bool show) override;

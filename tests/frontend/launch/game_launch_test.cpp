@@ -52,7 +52,8 @@ public:
     }
     void SaveListPos(const std::string& path) override { calls.Add("save " + path); }
     void LoadListPos() override { calls.Add("load pos"); }
-    bool LoadEntryOriginConfig(const std::string&) override { return false; }
+    EntryConfigResult LoadEntryOriginConfig(const std::string&) override { return entry_result; }
+    EntryConfigResult entry_result = EntryConfigResult::NotEnhanced;
     int ActivateConfiguration(const std::string& name) override {
         calls.Add("activate " + name);
         return 1;
@@ -224,6 +225,14 @@ TEST_F(GameLaunchTest, AFailedStartShowsTheErrorAndGoesOnBrowsing) {
     EXPECT_EQ(host.calls.Count("run error emu.sh \"Roms\\alpha\""), 1);
     launcher.RunSelectedItem();
     EXPECT_EQ(recording.requests().size(), 2U) << "the next start key tries again";
+}
+
+TEST_F(GameLaunchTest, AnEntryWhoseConfigurationIsMissingIsNotLaunched) {
+    widget.row = 1;
+    host.entry_result = EntryConfigResult::Missing;
+    launcher.RunSelectedItem();
+    EXPECT_TRUE(recording.requests().empty()) << "never on the defaults of a missing configuration";
+    EXPECT_FALSE(g_bGameRunning);
 }
 
 TEST_F(GameLaunchTest, ANameThatWouldBeAnOptionStartsNothing) {
