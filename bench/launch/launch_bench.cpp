@@ -71,7 +71,7 @@ public:
     bool ApplyPrefixFilter() override { return false; }
     void SaveListPos(const std::string&) override {}
     void LoadListPos() override {}
-    bool LoadEntryOriginConfig(const std::string&) override { return false; }
+    EntryConfigResult LoadEntryOriginConfig(const std::string&) override { return EntryConfigResult::NotEnhanced; }
     int ActivateConfiguration(const std::string&) override { return 1; }
     void StartSession() override {}
     void SetAttractTimer(std::uint32_t) override {}

@@ -14,8 +14,12 @@
 #include "frontend/core/startup.h"
 #include "frontend/display/dx_display.h"
 #include "frontend/display/layout_item_drawing_objects.h"
+#include "frontend/display/video_stream.h"
 #include "frontend/lists/game_list.h"
+#include "frontend/lists/game_text_list.h"
 #include "frontend/lists/list_state.h"
+#include "frontend/lists/marquee_list.h"
+#include "frontend/lists/text_list.h"
 
 // Command line, history and configuration names.
 std::string g_strPreviewLayoutPath;
@@ -24,11 +28,16 @@ std::string g_strActiveConfigName;
 std::vector<std::string> g_ConfigHistory;
 std::string g_strListPosConfigName;
 
-// The layout background, click-zone actions, layout sprites and scrolling texts.
+// The list widgets, the layout background, click-zone actions, layout sprites, scrolling texts and
+// the video slots.
+CMarqueeList g_MarqueeList;
 COrientedSprite g_LayoutBackground;
+CGameTextList g_GameTextList;
+CTextList g_ChooserList;
 std::array<std::string, 7> g_aHotZoneActions{};
 std::array<CSprite, kLayoutSpriteCount> g_aLayoutSprites;
 std::array<CScrollText, kScrollTextSpriteCount> g_aScrollTextSprites;
+std::array<CVideoStream, kVideoStreamCount> g_aVideoStreams;
 
 // The game lists and the views over them (each view refers to the list defined before it).
 CGameList g_GameList;

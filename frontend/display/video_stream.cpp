@@ -10,7 +10,6 @@
 #include "platform/files/files.h"
 #include "platform/system/system.h"
 
-std::array<CVideoStream, kVideoStreamCount> g_aVideoStreams;
 bool g_bSnapVideoOpen = false;
 bool g_bCustom1VideoOpen = false;
 bool g_bCustom2VideoOpen = false;

@@ -4,7 +4,6 @@
 
 using nivora::video::Rect;
 
-CGameTextList g_GameTextList;
 
 void DrawGameTextList(TextListDraw how) {
     switch (how) {

@@ -5,7 +5,6 @@
 #include "frontend/display/layout_draw_state.h"
 #include "frontend/lists/list_state.h"
 
-CMarqueeList g_MarqueeList;
 
 void RegisterListWidgets() { SetListWidgets(&g_MarqueeList, &g_GameTextList); }
 

@@ -8,7 +8,6 @@
 
 using nivora::video::Rect;
 
-CTextList g_ChooserList;
 
 ListPosition ListMoveUp(ListPosition at, bool fixed) {
     if (at.selection > 0 && !fixed) {
