@@ -319,13 +319,7 @@ DxResult CDxDisplay::PresentMirrored(bool mirror_screen) {
 
 bool CDxDisplay::AttachClipper(Surface* surface, int count, const Rect* rects) {
     if (surface == nullptr || count <= 0 || rects == nullptr) return false;
-    Rect bound{64000, 64000, -64000, -64000};
-    for (int i = 0; i < count; ++i) {
-        bound.left = std::min(bound.left, rects[i].left);
-        bound.top = std::min(bound.top, rects[i].top);
-        bound.right = std::max(bound.right, rects[i].right);
-        bound.bottom = std::max(bound.bottom, rects[i].bottom);
-    }
+    const Rect bound = nivora::video::BoundingRect(rects, count);
     surface->SetClipRect(bound);
     m_rcClipper = bound;
     DebugLog("Clipper 0.9");

@@ -64,6 +64,19 @@ constexpr Rect MakeRect(int x, int y, int width, int height) {
 }
 
 // An owning RGB565 picture. Pixels are stored row after row, `Pitch()` pixels a row.
+// The smallest rectangle holding the COUNT rectangles of RECTS (an empty one for none).
+inline Rect BoundingRect(const Rect* rects, int count) {
+    if (rects == nullptr || count <= 0) return Rect{};
+    Rect bound = rects[0];
+    for (int i = 1; i < count; ++i) {
+        bound.left = rects[i].left < bound.left ? rects[i].left : bound.left;
+        bound.top = rects[i].top < bound.top ? rects[i].top : bound.top;
+        bound.right = rects[i].right > bound.right ? rects[i].right : bound.right;
+        bound.bottom = rects[i].bottom > bound.bottom ? rects[i].bottom : bound.bottom;
+    }
+    return bound;
+}
+
 class Surface {
 public:
     Surface() = default;

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/sdl_keys.h"
 #include "frontend/core/program_main.h"
 #include "platform/input/virtual_keys.h"
 #include "platform/video/image.h"
@@ -19,15 +20,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-void PushKey(SDL_Scancode scancode) {
-    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.key.keysym.scancode = scancode;
-        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        SDL_PushEvent(&e);
-    }
-}
+using nivora::testing::PushKey;
 
 struct Shot {
     nivora::video::Rgb565 background;  // below the title band, left of every list

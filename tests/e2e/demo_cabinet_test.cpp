@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "tests/support/sdl_keys.h"
 #include "frontend/core/program_main.h"
 #include "frontend/display/dx_display.h"
 #include "platform/input/virtual_keys.h"
@@ -15,15 +16,7 @@
 
 namespace {
 
-void PushKey(SDL_Scancode scancode) {
-    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.key.keysym.scancode = scancode;
-        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        SDL_PushEvent(&e);
-    }
-}
+using nivora::testing::PushKey;
 
 TEST(DemoCabinet, RunsItsLoopAndLeavesOnTheExitKey) {
     ::setenv("NIVORA_HOME", NIVORA_DEMO_CABINET, 1);

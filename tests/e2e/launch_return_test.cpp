@@ -17,6 +17,7 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/support/sdl_keys.h"
 #include "frontend/core/credits.h"
 #include "frontend/core/game_launch.h"
 #include "frontend/core/program_launch.h"
@@ -54,15 +55,7 @@ here=$(dirname "$0")
 printf '%s\n' "$*" >> "$here/order.log"
 )SH";
 
-void PushKey(SDL_Scancode scancode) {
-    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.key.keysym.scancode = scancode;
-        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        SDL_PushEvent(&e);
-    }
-}
+using nivora::testing::PushKey;
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

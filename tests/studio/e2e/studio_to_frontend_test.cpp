@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "tests/support/sdl_keys.h"
 #include "frontend/core/program_main.h"
 #include "frontend/core/startup.h"
 #include "studio/main/rules/activation.h"
@@ -22,15 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void PushKey(SDL_Scancode scancode) {
-    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.key.keysym.scancode = scancode;
-        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        SDL_PushEvent(&e);
-    }
-}
+using nivora::testing::PushKey;
 
 TEST(StudioToFrontEnd, AnActivatedStudioProjectIsWhatTheFrontEndOpens) {
     nivora::testing::TempDir cabinet;
