@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -56,7 +57,30 @@ std::uint32_t Be16(std::string_view b, std::size_t at) {
 std::optional<std::pair<std::uint64_t, std::uint64_t>> AnnouncedSize(std::string_view b) {
     if (b.size() >= 24 && b.substr(0, 8) == "\x89PNG\r\n\x1A\n") return std::pair{Be32(b, 16), Be32(b, 20)};
     if (b.size() >= 10 && (b.substr(0, 6) == "GIF87a" || b.substr(0, 6) == "GIF89a")) {
-        return std::pair{Le16(b, 6), Le16(b, 8)};
+        // The decoder sizes its frame from the first image descriptor, which may claim more than
+        // the logical screen does: report the larger of the two.
+        std::uint64_t w = Le16(b, 6);
+        std::uint64_t h = Le16(b, 8);
+        const unsigned packed = b.size() > 10 ? static_cast<unsigned char>(b[10]) : 0U;
+        std::size_t at = 13 + ((packed & 0x80U) != 0 ? 3U * (2U << (packed & 7U)) : 0U);
+        while (at < b.size()) {
+            const unsigned block = static_cast<unsigned char>(b[at]);
+            if (block == 0x2C) {
+                if (at + 9 > b.size()) break;
+                w = std::max<std::uint64_t>(w, Le16(b, at + 5));
+                h = std::max<std::uint64_t>(h, Le16(b, at + 7));
+                break;
+            }
+            if (block == 0x3B) break;
+            if (block != 0x21) {  // the decoder steps over stray bytes between blocks
+                ++at;
+                continue;
+            }
+            at += 2;  // introducer and label, then data sub-blocks up to a zero length
+            while (at < b.size() && b[at] != 0) at += 1U + static_cast<unsigned char>(b[at]);
+            ++at;
+        }
+        return std::pair{w, h};
     }
     if (b.size() >= 26 && b.substr(0, 2) == "BM") {
         const auto w = static_cast<std::int32_t>(Le16(b, 18) | (Le16(b, 20) << 16));

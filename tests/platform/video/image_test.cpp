@@ -175,7 +175,13 @@ TEST(DecodePicture, RefusesHeadersThatAnnounceHugePictures) {
     const std::string jpg("\xFF\xD8\xFF\xC0\x00\x11\x08\xFF\xFF\x00\x10\x03", 12);
     std::string gif = "GIF89a";
     gif += std::string("\x10\x00\xFF\xFF", 4);  // 16 x 65535
-    for (const std::string& bytes : {png, bmp, jpg, gif}) {
+    // A small logical screen whose first image, after an extension block and stray bytes, claims
+    // 65535 x 65535.
+    std::string gifFrame = "GIF87a";
+    gifFrame += std::string("\x01\x01\x01\x01\x00\x00\x00", 7);
+    gifFrame += std::string("\x21\xF9\x04\x00\x00\x00\x00\x00\x01\x01", 10);  // stray bytes after it
+    gifFrame += std::string("\x2C\x00\x00\x00\x00\xFF\xFF\xFF\xFF\x00\x02\x02\x44\x01\x00\x3B", 16);
+    for (const std::string& bytes : {png, bmp, jpg, gif, gifFrame}) {
         std::string error;
         EXPECT_FALSE(DecodePicture(bytes, &error));
         EXPECT_NE(error.find("out of range"), std::string::npos) << error;
