@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/files/files.h"
+#include "platform/process/private/current_folder.h"
+#include "platform/system/system.h"
 
 namespace nivora::process {
 namespace {
@@ -47,18 +49,6 @@ std::vector<std::string> Forms(std::string_view name) {
     return forms;
 }
 
-fs::path RunningProgramFolder() {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::path() : exe.parent_path();
-}
-
-fs::path CurrentFolder() {
-    std::error_code ec;
-    fs::path current = fs::current_path(ec);
-    return ec ? fs::path() : current;
-}
-
 // Windows-form text of a native folder joined with NAME; platform/files reads a leading '/' as the
 // native root, so native folders pass through.
 std::string Joined(const fs::path& folder, std::string_view name) {
@@ -74,9 +64,6 @@ std::string Joined(const fs::path& folder, std::string_view name) {
 bool TryPath(const std::string& windows_path, FoundProgram& found, bool& saw_denied) {
     const auto native = files::Resolve(windows_path, files::EntryKind::File);
     if (!native)
-        return false;
-    std::error_code ec;
-    if (!fs::is_regular_file(*native, ec))
         return false;
     if (::access(native->c_str(), X_OK) != 0) {
         saw_denied = true;
@@ -113,6 +100,16 @@ std::vector<fs::path> PathFolders(const ProgramSearch& search) {
 
 } // namespace
 
+namespace detail {
+
+fs::path CurrentFolder() {
+    std::error_code ec;
+    fs::path current = fs::current_path(ec);
+    return ec ? fs::path() : current;
+}
+
+} // namespace detail
+
 std::string_view FolderOf(std::string_view windows_path) {
     const std::size_t last = windows_path.find_last_of("\\/");
     return last == std::string_view::npos ? std::string_view() : windows_path.substr(0, last);
@@ -124,7 +121,7 @@ FoundProgram FindProgram(std::string_view program, const ProgramSearch& search) 
     if (program.empty())
         return found;
     bool saw_denied = false;
-    const fs::path run_folder = search.run_folder.empty() ? CurrentFolder() : search.run_folder;
+    const fs::path run_folder = search.run_folder.empty() ? detail::CurrentFolder() : search.run_folder;
 
     if (HasSeparator(program)) {
         for (const auto& form : Forms(program)) {
@@ -134,7 +131,7 @@ FoundProgram FindProgram(std::string_view program, const ProgramSearch& search) 
         }
     } else {
         std::vector<fs::path> places;
-        places.push_back(search.program_folder.empty() ? RunningProgramFolder() : search.program_folder);
+        places.push_back(search.program_folder.empty() ? sys::ProgramFolder() : search.program_folder);
         places.push_back(run_folder);
         for (auto& folder : PathFolders(search))
             places.push_back(std::move(folder));

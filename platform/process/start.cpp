@@ -10,11 +10,11 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "platform/files/files.h"
 #include "platform/process/private/child_wait.h"
+#include "platform/process/private/current_folder.h"
 #include "platform/process/program_search.h"
 
 extern char** environ;
@@ -79,12 +79,6 @@ struct SpawnSetup {
     SpawnSetup& operator=(const SpawnSetup&) = delete;
 };
 
-fs::path CurrentFolder() {
-    std::error_code ec;
-    fs::path current = fs::current_path(ec);
-    return ec ? fs::path() : current;
-}
-
 } // namespace
 
 std::string ErrorText(int error) {
@@ -107,14 +101,9 @@ StartResult Start(const StartRequest& request) {
         const auto folder = files::Resolve(request.folder, files::EntryKind::Folder);
         if (!folder)
             return Failure(ENOENT);
-        std::error_code ec;
-        if (!fs::is_directory(*folder, ec))
-            return Failure(ENOTDIR);
-        run_folder = fs::absolute(*folder, ec);
-        if (ec)
-            return Failure(ec.value());
+        run_folder = *folder; // an existing folder, and absolute: Resolve walks from a root
     } else {
-        run_folder = CurrentFolder();
+        run_folder = detail::CurrentFolder();
     }
 
     ProgramSearch search;
