@@ -86,6 +86,7 @@ bool MediaFile::Open(const std::filesystem::path& path, bool want_audio, std::st
         return false;
     }
     video_stream_ = format_->streams[video];
+    frame_duration_ms_ = GuessFrameDurationMs();
     if (want_audio) {
         const int audio = av_find_best_stream(format_.get(), AVMEDIA_TYPE_AUDIO, -1, video, nullptr, 0);
         if (audio >= 0 && OpenDecoder(audio, audio_codec_, why)) {
@@ -175,12 +176,7 @@ MediaFile::Next MediaFile::Read() {
     }
 }
 
-bool MediaFile::Rewind(std::string& error) {
-    const std::int64_t start = format_->start_time == AV_NOPTS_VALUE ? 0 : format_->start_time;
-    if (avformat_seek_file(format_.get(), -1, INT64_MIN, start, start, 0) < 0) {
-        const std::filesystem::path path = path_;
-        return Open(path, want_audio_, error);
-    }
+void MediaFile::RestartDecoding() {
     avcodec_flush_buffers(video_codec_.get());
     if (audio_codec_) {
         avcodec_flush_buffers(audio_codec_.get());
@@ -188,6 +184,15 @@ bool MediaFile::Rewind(std::string& error) {
     pending_ = Pending::None;
     draining_ = video_done_ = audio_done_ = false;
     last_video_ms_ = last_audio_ms_ = -1;
+}
+
+bool MediaFile::Rewind(std::string& error) {
+    const std::int64_t start = format_->start_time == AV_NOPTS_VALUE ? 0 : format_->start_time;
+    if (avformat_seek_file(format_.get(), -1, INT64_MIN, start, start, 0) < 0) {
+        const std::filesystem::path path = path_;
+        return Open(path, want_audio_, error);
+    }
+    RestartDecoding();
     refused_in_a_row_ = 0;
     return true;
 }
@@ -197,13 +202,7 @@ bool MediaFile::SeekVideo(std::int64_t pts) {
         std::string ignored;
         return Rewind(ignored);  // at worst from the start: the caller decodes forward to PTS
     }
-    avcodec_flush_buffers(video_codec_.get());
-    if (audio_codec_) {
-        avcodec_flush_buffers(audio_codec_.get());
-    }
-    pending_ = Pending::None;
-    draining_ = video_done_ = audio_done_ = false;
-    last_video_ms_ = last_audio_ms_ = -1;
+    RestartDecoding();  // the count of refused packets carries on across a seek
     return true;
 }
 
@@ -241,7 +240,7 @@ std::uint32_t MediaFile::DurationMs() const {
     return ms > 0 && ms < 0xFFFFFFFFLL ? static_cast<std::uint32_t>(ms) : 0;
 }
 
-double MediaFile::FrameDurationMs() const {
+double MediaFile::GuessFrameDurationMs() const {
     const AVRational rate = av_guess_frame_rate(format_.get(), video_stream_, nullptr);
     if (rate.num <= 0 || rate.den <= 0) {
         return 40.0;

@@ -44,11 +44,15 @@ public:
     // Length of the file in milliseconds; 0 when unknown.
     std::uint32_t DurationMs() const;
     // Frame duration in milliseconds from the stream's rate (40 when unknown).
-    double FrameDurationMs() const;
+    double FrameDurationMs() const { return frame_duration_ms_; }
     const std::string& ErrorMessage() const { return error_; }
 
 private:
     bool OpenDecoder(int index, CodecPtr& codec, std::string& error);
+    // The rate the stream's headers give, fixed once the file is open.
+    double GuessFrameDurationMs() const;
+    // Flushes both decoders and forgets where reading stood, for a fresh start after a seek.
+    void RestartDecoding();
     std::int64_t TimeMs(const AVFrame* frame, const AVStream* stream, std::int64_t& last_ms, double step_ms);
 
     std::filesystem::path path_;
@@ -68,6 +72,7 @@ private:
     std::int64_t last_video_ms_ = -1;
     std::int64_t last_audio_ms_ = -1;
     int refused_in_a_row_ = 0;
+    double frame_duration_ms_ = 40.0;
     std::string error_;
 };
 
