@@ -7,6 +7,7 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/files/files.h"
 #include "platform/script/error.h"
 #include "platform/script/object.h"
 #include "platform/script/private/dates.h"
@@ -27,32 +28,11 @@ std::string_view Trim(std::string_view s) {
 
 }  // namespace
 
-std::string LowerAscii(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
+std::string LowerAscii(std::string_view s) { return files::ToLowerAscii(s); }
 
-std::string UpperAscii(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return out;
-}
+std::string UpperAscii(std::string_view s) { return files::ToUpperAscii(s); }
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
+bool EqualsNoCase(std::string_view a, std::string_view b) { return files::EqualsNoCase(a, b); }
 
 double RoundHalfEven(double x) {
   const double r = std::nearbyint(x);  // default rounding mode: to nearest, ties to even
@@ -215,7 +195,6 @@ std::optional<double> ParseDate(std::string_view text) {
     std::tm local{};
     localtime_r(&now, &local);
     int y = local.tm_year + 1900, m = 0, d = 0;
-    bool year_given = false;
     auto full_year = [](int v) { return v < 30 ? 2000 + v : (v < 100 ? 1900 + v : v); };
     if (name_month) {
       std::vector<int> others;
@@ -228,7 +207,6 @@ std::optional<double> ParseDate(std::string_view text) {
         if (others[0] > 31) {
           y = full_year(others[0]);
           d = 1;
-          year_given = true;
         } else {
           d = others[0];
         }
@@ -241,7 +219,6 @@ std::optional<double> ParseDate(std::string_view text) {
           d = others[0];
           y = full_year(others[1]);
         }
-        year_given = true;
       }
     } else if (date_nums.size() == 3) {
       if (date_nums[0].value > 31) {
@@ -254,7 +231,6 @@ std::optional<double> ParseDate(std::string_view text) {
         y = full_year(date_nums[2].value);
         if (m > 12 && d <= 12) std::swap(m, d);
       }
-      year_given = true;
     } else if (date_nums.size() == 2) {
       m = date_nums[0].value;
       d = date_nums[1].value;
@@ -263,12 +239,10 @@ std::optional<double> ParseDate(std::string_view text) {
         // month and year
         y = full_year(d);
         d = 1;
-        year_given = true;
       }
     } else {
       return std::nullopt;
     }
-    (void)year_given;
     if (m < 1 || m > 12 || d < 1 || y < 100 || y > 9999 || d > dates::DaysInMonth(y, m)) return std::nullopt;
     day_number = dates::DayNumber(y, m, d);
   }

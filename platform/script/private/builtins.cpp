@@ -115,7 +115,7 @@ Value FnInStr(Interpreter&, Args a) {
   if (a[i].is_null() || a[i + 1].is_null()) return Value::Null();
   const std::string hay = Str(a, i), needle = Str(a, i + 1);
   const bool text = a.size() >= 4 && TextMode(a, 3);
-  if (static_cast<std::size_t>(start) > hay.size()) return Value::Long(needle.empty() && hay.empty() ? 0 : 0);
+  if (static_cast<std::size_t>(start) > hay.size()) return Value::Long(0);
   if (needle.empty()) return Value::Long(start);
   const std::size_t p = FindText(hay, needle, static_cast<std::size_t>(start - 1), text);
   return Value::Long(p == std::string::npos ? 0 : static_cast<std::int32_t>(p + 1));
@@ -761,21 +761,16 @@ int Digits(Args a) {
   if (d < -1 || d > 255) Raise(err::kInvalidCall);
   return d == -1 ? 2 : d;
 }
-Value FnFormatNumber(Interpreter&, Args a) {
+// FormatNumber, FormatPercent and FormatCurrency differ only in the scale applied to the value, whether
+// negatives take parentheses by default, and the text around the digits.
+Value FormatScaled(Args a, double scale, int parens_default, std::string_view prefix, std::string_view suffix) {
   if (a[0].is_null()) Raise(err::kTypeMismatch);
-  return Value::String(FormatFixed(ToDouble(Arg(a, 0)), Digits(a), TriState(a, 2, 1) != 0, TriState(a, 3, 0) != 0,
-                                   TriState(a, 4, 1) != 0, "", ""));
+  return Value::String(FormatFixed(ToDouble(Arg(a, 0)) * scale, Digits(a), TriState(a, 2, 1) != 0,
+                                   TriState(a, 3, parens_default) != 0, TriState(a, 4, 1) != 0, prefix, suffix));
 }
-Value FnFormatPercent(Interpreter&, Args a) {
-  if (a[0].is_null()) Raise(err::kTypeMismatch);
-  return Value::String(FormatFixed(ToDouble(Arg(a, 0)) * 100.0, Digits(a), TriState(a, 2, 1) != 0,
-                                   TriState(a, 3, 0) != 0, TriState(a, 4, 1) != 0, "", "%"));
-}
-Value FnFormatCurrency(Interpreter&, Args a) {
-  if (a[0].is_null()) Raise(err::kTypeMismatch);
-  return Value::String(FormatFixed(ToDouble(Arg(a, 0)), Digits(a), TriState(a, 2, 1) != 0, TriState(a, 3, 1) != 0,
-                                   TriState(a, 4, 1) != 0, "$", ""));
-}
+Value FnFormatNumber(Interpreter&, Args a) { return FormatScaled(a, 1.0, 0, "", ""); }
+Value FnFormatPercent(Interpreter&, Args a) { return FormatScaled(a, 100.0, 0, "", "%"); }
+Value FnFormatCurrency(Interpreter&, Args a) { return FormatScaled(a, 1.0, 1, "$", ""); }
 Value FnFormatDateTime(Interpreter&, Args a) {
   if (a[0].is_null()) Raise(err::kTypeMismatch);
   const double d = DateArg(a, 0);

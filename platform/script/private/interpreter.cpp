@@ -190,23 +190,18 @@ bool Interpreter::Guarded(const std::function<void()>& body) {
   return ok;
 }
 
-const Unit* Interpreter::UnitFor(std::string_view text, bool& fresh, std::unique_ptr<Unit>& owned) {
-  fresh = false;
+const Unit* Interpreter::UnitFor(std::string_view text) {
   auto it = cache_.find(std::string(text));
   if (it != cache_.end()) return it->second.get();
   std::unique_ptr<Unit> unit = Compile(text, false, nullptr);
-  fresh = true;
   const Unit* raw = unit.get();
   cache_.emplace(std::string(text), std::move(unit));
-  (void)owned;
   return raw;
 }
 
 bool Interpreter::Run(std::string_view text) {
   return Guarded([&] {
-    bool fresh = false;
-    std::unique_ptr<Unit> owned;
-    const Unit* unit = UnitFor(text, fresh, owned);
+    const Unit* unit = UnitFor(text);
     Hoist(*unit);
     Frame f;
     RunUnitBody(*unit, f);
@@ -298,7 +293,7 @@ void Interpreter::ExecuteText(std::string_view text, bool global) {
   key += '\n';
   key += text;
   const Unit* unit;
-  std::unique_ptr<Unit> owned;
+  std::unique_ptr<Unit> owned;  // a unit neither cached nor retained (it defines nothing) lives until the return
   auto it = cache_.find(key);
   if (it != cache_.end()) {
     unit = it->second.get();
@@ -317,10 +312,6 @@ void Interpreter::ExecuteText(std::string_view text, bool global) {
   } else {
     Frame f;
     RunUnitBody(*unit, f);
-  }
-  if (owned) {
-    // Not cached: keep it alive until here only (it defined nothing global).
-    owned.reset();
   }
 }
 
@@ -492,14 +483,19 @@ Flow Interpreter::ExecBlock(const Block& block) {
     } catch (ScriptException& e) {
       // Only assignments reach here: Exec handles its own statements' errors.
       FillPosition(e.error(), *block[i]);
-      if (!frame_->resume_next || e.error().number == err::kStepLimit) throw;
-      err_.number = e.error().number;
-      err_.description = e.error().description;
-      err_.source = e.error().source;
+      if (!ResumeAfter(e.error())) throw;
       ++i;
     }
   }
   return Flow::Next;
+}
+
+bool Interpreter::ResumeAfter(const ScriptError& e) {
+  if (!frame_->resume_next || e.number == err::kStepLimit) return false;
+  err_.number = e.number;
+  err_.description = e.description;
+  err_.source = e.source;
+  return true;
 }
 
 void Interpreter::FillPosition(ScriptError& e, const Node& at) const {
@@ -549,11 +545,8 @@ Flow Interpreter::Exec(const Stmt& s) {
           try {
             c = Truth(Eval(*b.cond));
           } catch (ScriptException& e) {
-            if (!frame_->resume_next || e.error().number == err::kStepLimit) throw;
             // Resume Next goes on with the statement after the failed one: the branch's body.
-            err_.number = e.error().number;
-            err_.description = e.error().description;
-            err_.source = e.error().source;
+            if (!ResumeAfter(e.error())) throw;
             c = true;
           }
           if (c) return ExecBlock(b.body);
@@ -587,10 +580,7 @@ Flow Interpreter::Exec(const Stmt& s) {
     }
   } catch (ScriptException& e) {
     FillPosition(e.error(), s);
-    if (!frame_->resume_next || e.error().number == err::kStepLimit) throw;
-    err_.number = e.error().number;
-    err_.description = e.error().description;
-    err_.source = e.error().source;
+    if (!ResumeAfter(e.error())) throw;
   }
   return Flow::Next;
 }
@@ -661,10 +651,7 @@ bool Interpreter::Pure(const Expr& e) const {
       if (c.callee->kind != ExprKind::Name) return false;
       const auto& n = static_cast<const NameExpr&>(*c.callee);
       if (n.ref != RefKind::Builtin || !BuiltinAt(n.index).pure) return false;
-      for (const ExprPtr& a : c.args) {
-        if (a && !Pure(*a)) return false;
-      }
-      return true;
+      return PureArgs(c.args);
     }
     default: return false;
   }
@@ -927,19 +914,6 @@ const Value& Interpreter::EvalRef(const Expr& e, Value& tmp) {
       if (g.kind == GlobalKind::Variable || g.kind == GlobalKind::Const) return g.value;
     }
   }
-  if (e.kind == ExprKind::Binary) {
-    const auto& b = static_cast<const BinaryExpr&>(e);
-    if (b.leaf) {
-      auto operand = [this](const Expr& x) -> const Value& {
-        if (x.kind == ExprKind::Literal) return static_cast<const LiteralExpr&>(x).value;
-        return frame_->slots[static_cast<const NameExpr&>(x).index].get();
-      };
-      tmp = BinaryOp(b, operand(*b.lhs), operand(*b.rhs));
-    } else {
-      tmp = EvalBinary(b);
-    }
-    return tmp;
-  }
   tmp = Eval(e);
   return tmp;
 }
@@ -1022,11 +996,7 @@ general:
     case Op::Add:
     case Op::Sub:
     case Op::Mul:
-      if (l.type() == VarType::Long && r.type() == VarType::Long) {
-        const std::int64_t x = l.long_value(), y = r.long_value();
-        const std::int64_t v = b.op == Op::Add ? x + y : b.op == Op::Sub ? x - y : x * y;
-        if (v >= INT32_MIN && v <= INT32_MAX) return Value::Long(static_cast<std::int32_t>(v));
-      } else if (l.type() == VarType::Double && r.type() == VarType::Double) {
+      if (l.type() == VarType::Double && r.type() == VarType::Double) {
         const double v = b.op == Op::Add ? l.dbl() + r.dbl() : b.op == Op::Sub ? l.dbl() - r.dbl() : l.dbl() * r.dbl();
         if (!std::isinf(v)) return Value::Double(v);
       }
@@ -1052,17 +1022,6 @@ general:
     case Op::Gt:
     case Op::Le:
     case Op::Ge:
-      if (l.type() == VarType::Integer && r.type() == VarType::Integer) {
-        const int x = l.integer(), y = r.integer();
-        switch (b.op) {
-          case Op::Eq: return Value::Boolean(x == y);
-          case Op::Ne: return Value::Boolean(x != y);
-          case Op::Lt: return Value::Boolean(x < y);
-          case Op::Gt: return Value::Boolean(x > y);
-          case Op::Le: return Value::Boolean(x <= y);
-          default: return Value::Boolean(x >= y);
-        }
-      }
       return Compare(b.op, l, r, b.lhs_literal, b.rhs_literal);
     case Op::Is: {
       if (!l.is_object() || !r.is_object()) Raise(err::kObjectRequired);

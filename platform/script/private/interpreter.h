@@ -126,7 +126,7 @@ class Interpreter {
   int GlobalSlotFor(const std::string& lower, const std::string& spelled);
 
   // running
-  const Unit* UnitFor(std::string_view text, bool& fresh, std::unique_ptr<Unit>& owned);
+  const Unit* UnitFor(std::string_view text);
   void Hoist(const Unit& unit);
   void RunUnitBody(const Unit& unit, Frame& frame);
   bool Guarded(const std::function<void()>& body);
@@ -147,6 +147,9 @@ class Interpreter {
   void ExecErase(const EraseStmt& s);
   void ExecAssign(const AssignStmt& s);
   void FillPosition(ScriptError& e, const Node& at) const;
+  // Under On Error Resume Next, records E in Err and answers true (the caller goes on); otherwise, and
+  // always for the step limit, answers false (the caller rethrows).
+  bool ResumeAfter(const ScriptError& e);
 
   Value Eval(const Expr& e);
   // The value of E without a copy where it is a variable or a literal; else evaluated into TMP.
