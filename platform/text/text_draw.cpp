@@ -143,7 +143,7 @@ TextExtent DrawTextAt(const video::SurfaceView& target, const Font& font, int x,
     const detail::FontData* data = font.Data();
     if (data == nullptr) return {};
     const std::string utf8 = PrepareLine(text);
-    const video::Rect view_clip = Intersect(target.clip, target.Bounds());
+    const video::Rect view_clip = target.WritableArea();
     const video::Rect area = clip != nullptr ? Intersect(*clip, view_clip) : view_clip;
     DrawLine(target, area, *data, x, y, utf8, paint);
     return {detail::LineWidth(*data, utf8), data->metrics.height};
@@ -189,7 +189,7 @@ int DrawTextInRect(const video::SurfaceView& target, const Font& font, std::stri
         return result;
     }
 
-    const video::Rect view_clip = Intersect(target.clip, target.Bounds());
+    const video::Rect view_clip = target.WritableArea();
     const video::Rect clip = (flags & format::kNoClip) ? view_clip : Intersect(rect, view_clip);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         int x = rect.left;

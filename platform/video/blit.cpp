@@ -23,8 +23,6 @@ bool Inside(const Rect& r, const Rect& bounds) {
            r.bottom <= bounds.bottom;
 }
 
-Rect WritableArea(const SurfaceView& dst) { return Intersect(dst.clip, dst.Bounds()); }
-
 std::uintptr_t Address(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
 
 // True when the pixel ranges of the two views overlap in memory.
@@ -79,7 +77,7 @@ void KeyedRow(std::uint16_t* dst, const std::uint16_t* src, int n, ColorKey key)
 
 void FillRect(SurfaceView dst, const Rect& rect, std::uint16_t value) {
     if (dst.Empty()) return;
-    const Rect area = Intersect(rect, WritableArea(dst));
+    const Rect area = Intersect(rect, dst.WritableArea());
     if (area.Empty()) return;
     for (int y = area.top; y < area.bottom; ++y) {
         std::fill_n(dst.Row(y) + area.left, Count(area.Width()), value);
@@ -92,7 +90,7 @@ BlitResult Blit(SurfaceView dst, const Rect& dst_rect, ConstSurfaceView src, con
     if (dst.Empty() || src.Empty() || !SaneSize(dst_rect) || !Inside(src_rect, src.Bounds())) {
         return BlitResult::InvalidRect;
     }
-    const Rect area = Intersect(dst_rect, WritableArea(dst));
+    const Rect area = Intersect(dst_rect, dst.WritableArea());
     if (area.Empty()) return BlitResult::Ok;
 
     const int sw = src_rect.Width();
@@ -175,7 +173,7 @@ BlitResult TurnQuarter(SurfaceView dst, ConstSurfaceView src, QuarterTurn turn) 
     if (dst.Empty() || src.Empty() || dst.width != src.height || dst.height != src.width || SharesPixels(dst, src)) {
         return BlitResult::InvalidRect;
     }
-    const Rect area = WritableArea(dst);
+    const Rect area = dst.WritableArea();
     if (area.Empty()) return BlitResult::Ok;
     const int w = src.width;
     const int h = src.height;

@@ -63,7 +63,6 @@ constexpr Rect MakeRect(int x, int y, int width, int height) {
     return Rect{x, y, edge(x, width), edge(y, height)};
 }
 
-// An owning RGB565 picture. Pixels are stored row after row, `Pitch()` pixels a row.
 // The smallest rectangle holding the COUNT rectangles of RECTS (an empty one for none).
 inline Rect BoundingRect(const Rect* rects, int count) {
     if (rects == nullptr || count <= 0) return Rect{};
@@ -77,6 +76,7 @@ inline Rect BoundingRect(const Rect* rects, int count) {
     return bound;
 }
 
+// An owning RGB565 picture. Pixels are stored row after row, `Pitch()` pixels a row.
 class Surface {
 public:
     Surface() = default;
@@ -145,6 +145,8 @@ struct SurfaceView {
           clip(surface.ClipRect()) {}
 
     Rect Bounds() const { return Rect{0, 0, width, height}; }
+    // The part of the view that writes may touch: CLIP kept within the view's bounds.
+    Rect WritableArea() const { return Intersect(clip, Bounds()); }
     bool Empty() const { return pixels == nullptr || width <= 0 || height <= 0; }
     std::uint16_t* Row(int y) const { return pixels + static_cast<std::ptrdiff_t>(y) * pitch; }
 };

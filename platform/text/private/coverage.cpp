@@ -174,7 +174,7 @@ std::uint16_t BlendPixel(std::uint16_t dst, std::uint8_t r, std::uint8_t g, std:
 
 void BlendCoverage(const video::SurfaceView& target, const video::Rect& clip_in, const Coverage& coverage,
                    const Placement& place, std::uint32_t color, std::optional<std::uint32_t> background) {
-    const video::Rect clip = video::Intersect(video::Intersect(clip_in, target.clip), target.Bounds());
+    const video::Rect clip = video::Intersect(clip_in, target.WritableArea());
     if (target.Empty()) return;
     if (clip.Empty()) return;
     if (coverage.alpha.size() <
