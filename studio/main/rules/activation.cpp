@@ -17,6 +17,17 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
+// A hidden start of ARGS in the program folder, the program looked for there first.
+process::StartRequest ProgramRequest(const StudioProject& project, std::vector<std::string> args) {
+    process::StartRequest r;
+    r.args = std::move(args);
+    r.work_folder = process::WorkFolder::Given;
+    r.folder = project.AppDir();
+    r.hidden = true;
+    r.program_folder = files::ToNative(project.AppDir());
+    return r;
+}
+
 const TScreenObject* Selected(const StudioProject& project, int index) {
     if (index < 0 || index >= static_cast<int>(project.Screens().size())) {
         project.prompts().Message(kNoScreenSelected);
@@ -74,15 +85,7 @@ bool Activate(StudioProject& project) {
     return true;
 }
 
-process::StartRequest FrontEndRequest(const StudioProject& project) {
-    process::StartRequest r;
-    r.args = {"nivora.exe"};
-    r.work_folder = process::WorkFolder::Given;
-    r.folder = project.AppDir();
-    r.hidden = true;
-    r.program_folder = files::ToNative(project.AppDir());
-    return r;
-}
+process::StartRequest FrontEndRequest(const StudioProject& project) { return ProgramRequest(project, {"nivora.exe"}); }
 
 process::StartRequest TestScreenRequest(const StudioProject& project, int index) {
     const std::string path = project.ScreenPath(index);
@@ -97,14 +100,8 @@ process::StartRequest TestScreenRequest(const StudioProject& project, int index)
 void Purge(StudioProject& project, int index) {
     if (!Selected(project, index)) return;
     bool any = false;
-    for (const char* suffix : {".dynagamelst", ".dynaextlst"}) {
-        const std::string path = project.ScreenPath(index) + suffix;
-        if (!files::FileExists(path)) continue;
-        std::error_code ec;
-        std::filesystem::remove(files::ToNative(path), ec);
-        if (ec) throw StudioError("Cannot delete file \"" + path + "\".");
-        any = true;
-    }
+    for (const char* suffix : {".dynagamelst", ".dynaextlst"})
+        if (RemoveFile(project.ScreenPath(index) + suffix)) any = true;
     project.prompts().Message(any ? "Auto-generated gamelist have been purged."
                                   : "No Auto-generated gamelist found. No Purge needed.");
 }
@@ -131,6 +128,10 @@ std::optional<std::string> ImportConfigFile(StudioProject& project, const std::s
         return std::nullopt;
     if (!files::WriteFileAtomic(path, *bytes)) throw StudioError("Cannot write file \"" + path + "\".");
     return target;
+}
+
+bool IsImportedSelection(const std::string& file) {
+    return file.ends_with(".SELECTOR.CFG") || file.ends_with(".PNPSELECTOR.CFG");
 }
 
 int AddImportedScreen(StudioProject& project, const std::string& file, bool selection) {
@@ -161,7 +162,7 @@ void ImportModules(StudioProject& project, const std::vector<std::string>& modul
         if (config.empty() || !files::FileExists(source)) continue;
         auto imported = ImportConfigFile(project, source, true);
         if (!imported) continue;
-        AddImportedScreen(project, *imported, IsSelectionScreen(project.InProject(*imported)));
+        AddImportedScreen(project, *imported, IsImportedSelection(*imported));
     }
 }
 
@@ -215,24 +216,11 @@ void RemoveGameList(StudioProject& project, int index) {
 }
 
 process::StartRequest LayoutEditorRequest(const StudioProject& project, int index) {
-    process::StartRequest r;
-    r.args = {"NivoraLayoutEditor.exe", ReadConfigValueStrict(project.ScreenPath(index), "TEMPLATEDIR") + "\\layout.cfg"};
-    r.work_folder = process::WorkFolder::Given;
-    r.folder = project.AppDir();
-    r.hidden = true;
-    r.program_folder = files::ToNative(project.AppDir());
-    return r;
+    return ProgramRequest(project,
+                          {"NivoraLayoutEditor.exe", ReadConfigValueStrict(project.ScreenPath(index), "TEMPLATEDIR") + "\\layout.cfg"});
 }
 
-process::StartRequest PandexoRequest(const StudioProject& project) {
-    process::StartRequest r;
-    r.args = {"Pandexo.exe"};
-    r.work_folder = process::WorkFolder::Given;
-    r.folder = project.AppDir();
-    r.hidden = true;
-    r.program_folder = files::ToNative(project.AppDir());
-    return r;
-}
+process::StartRequest PandexoRequest(const StudioProject& project) { return ProgramRequest(project, {"Pandexo.exe"}); }
 
 bool StartTool(const StudioProject& project, ProgramStarter& starter, const process::StartRequest& request) {
     process::ProgramSearch search;

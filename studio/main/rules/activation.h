@@ -26,6 +26,8 @@ void Purge(StudioProject& project, int index);
 // Copies SOURCE into the project as a screen file named from its base name and kind; asks before
 // replacing an existing file. The new file name, or nullopt when cancelled.
 std::optional<std::string> ImportConfigFile(StudioProject& project, const std::string& source, bool plug_and_play);
+// Whether FILE, a name ImportConfigFile gave, is a selection screen (its kind is in the name).
+bool IsImportedSelection(const std::string& file);
 // Adds FILE of the project folder as a screen (kind from SELECTION); its list index.
 int AddImportedScreen(StudioProject& project, const std::string& file, bool selection);
 // "plugnplay\*.pnp;*.pnx" of the program folder, in listing order.

@@ -71,9 +71,9 @@ void RemoveFromStartup(Prompts& prompts, const std::string& value_name) {
 }
 
 bool IsInStartup(const std::string& value_name) {
-    auto bytes = files::ReadWholeFile(AutostartEntry(value_name).string());
-    if (!bytes) return false;
-    for (const auto& line : files::SplitLines(*bytes))
+    const auto lines = files::ReadLines(AutostartEntry(value_name).string());
+    if (!lines) return false;
+    for (const auto& line : *lines)
         if (line.starts_with("Exec=") && line.size() > 5) return true;
     return false;
 }

@@ -1,5 +1,8 @@
 #include "studio/main/rules/config_file.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/files/files.h"
 #include "studio/main/rules/studio_error.h"
 
@@ -12,15 +15,15 @@ bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != 
 } // namespace
 
 ConfigFile ConfigFile::Load(std::string_view path) {
-    auto bytes = files::ReadWholeFile(path);
-    if (!bytes) return ConfigFile{};
-    return ConfigFile{files::SplitLines(*bytes)};
+    auto lines = files::ReadLines(path);
+    if (!lines) return ConfigFile{};
+    return ConfigFile{std::move(*lines)};
 }
 
 ConfigFile ConfigFile::LoadStrict(std::string_view path) {
-    auto bytes = files::ReadWholeFile(path);
-    if (!bytes) throw StudioError("Cannot open file \"" + std::string(path) + "\".");
-    return ConfigFile{files::SplitLines(*bytes)};
+    auto lines = files::ReadLines(path);
+    if (!lines) throw StudioError("Cannot open file \"" + std::string(path) + "\".");
+    return ConfigFile{std::move(*lines)};
 }
 
 std::optional<std::size_t> ConfigFile::Find(std::string_view key) const {
@@ -72,6 +75,14 @@ std::string JoinCrLf(const std::vector<std::string>& lines) {
 void SaveLines(std::string_view path, const std::vector<std::string>& lines) {
     if (!files::WriteFileAtomic(path, JoinCrLf(lines)))
         throw StudioError("Cannot write file \"" + std::string(path) + "\".");
+}
+
+bool RemoveFile(const std::string& path) {
+    if (!files::FileExists(path)) return false;
+    std::error_code ec;
+    std::filesystem::remove(files::ToNative(path), ec);
+    if (ec) throw StudioError("Cannot delete file \"" + path + "\".");
+    return true;
 }
 
 std::string ReadConfigValue(std::string_view path, std::string_view key) { return ConfigFile::Load(path).Get(key); }

@@ -59,6 +59,9 @@ std::vector<std::string> ReadExtLines(std::string_view path);
 std::string JoinCrLf(const std::vector<std::string>& lines);
 // Writes LINES atomically; throws StudioError with the path when that fails.
 void SaveLines(std::string_view path, const std::vector<std::string>& lines);
+// Deletes the file at PATH when there is one; throws StudioError with the path when that fails.
+// True when a file was removed.
+bool RemoveFile(const std::string& path);
 
 // The text before the last "." (NAME unchanged without one): X.LIST.CFG gives X.LIST.
 std::string StripExtension(std::string_view name);

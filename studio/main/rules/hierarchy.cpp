@@ -1,10 +1,8 @@
 // The hierarchy commands of StudioProject and the child-screen lists (".CONFLIST") they keep.
 #include <algorithm>
-#include <filesystem>
 
 #include "platform/files/files.h"
 #include "studio/main/rules/config_file.h"
-#include "studio/main/rules/studio_error.h"
 #include "studio/main/rules/studio_project.h"
 
 namespace nivora::studio {
@@ -14,12 +12,6 @@ namespace {
 std::string ConfListOf(const std::string& config) { return config + ".CONFLIST"; }
 
 bool IsSelectionNode(const TreeNode* node) { return node && node->record && node->record->ScreenType != 0; }
-
-void RemoveFile(const std::string& path) {
-    std::error_code ec;
-    if (files::FileExists(path)) std::filesystem::remove(files::ToNative(path), ec);
-    if (ec) throw StudioError("Cannot delete file \"" + path + "\".");
-}
 
 } // namespace
 

@@ -281,9 +281,7 @@ bool StudioProject::DeleteScreen(int index) {
     const std::string path = InProject(screen.Config);
     if (files::FileExists(path)) {
         if (!prompts_.Confirm("Do you confirm deletion of screen : " + screen.Name + "  ?")) return false;
-        std::error_code ec;
-        std::filesystem::remove(files::ToNative(path), ec);
-        if (ec) throw StudioError("Cannot delete file \"" + path + "\".");
+        RemoveFile(path);
     }
     screens_.erase(screens_.begin() + index);
     LoadScreens();

@@ -41,9 +41,6 @@ TExternalLauncherDlg::TExternalLauncherDlg(nivora::studio::Pickers& pickers, QWi
 void TExternalLauncherDlg::Setup(const nivora::studio::ScreenDialogArgs& args) {
     ConfigFile = args.FullPath();
     edit_file_ = args.config_file;
-    ScreenName = args.screen_name;
-    ProjectDir = args.project_dir;
-    AppDir = args.app_dir;
 }
 
 void TExternalLauncherDlg::LoadConfig() {

@@ -19,7 +19,7 @@ class TExternalLauncherDlg : public QDialog {
   public:
     TExternalLauncherDlg(nivora::studio::Pickers& pickers, QWidget* parent = nullptr);
     void SetProject(nivora::studio::StudioProject* project) { project_ = project; }
-    // Editing an existing launcher: its file, name and the two folders.
+    // Editing an existing launcher: its file in the project folder.
     void Setup(const nivora::studio::ScreenDialogArgs& args);
     // Fills the fields from the file's RUN and NAME; the name can no longer change.
     void LoadConfig();
@@ -34,9 +34,6 @@ class TExternalLauncherDlg : public QDialog {
     QPushButton* ButtonOk = nullptr;
     QPushButton* ButtonCancel = nullptr;
     std::string ConfigFile;
-    std::string ScreenName;
-    std::string ProjectDir;
-    std::string AppDir;
     bool Accepted = false;
     bool EditMode = false;
 

@@ -115,8 +115,6 @@ void TNivoraStudioMain::btNewScreenClick() {
 void TNivoraStudioMain::btNewExtPrgClick() {
     Guard([&] {
         if (!project_.ProjectLoaded()) return;
-        ExternalLauncherDlg->ProjectDir = project_.ProjectDir();
-        ExternalLauncherDlg->AppDir = app_dir_;
         ExternalLauncherDlg->EditName->clear();
         ExternalLauncherDlg->EditMode = false;
         ExternalLauncherDlg->Accepted = false;
@@ -258,7 +256,7 @@ void TNivoraStudioMain::btImportConfigClick() {
         if (!chosen) return;
         auto file = studio::ImportConfigFile(project_, *chosen, false);
         if (!file) return;
-        const int index = studio::AddImportedScreen(project_, *file, studio::IsSelectionScreen(project_.InProject(*file)));
+        const int index = studio::AddImportedScreen(project_, *file, studio::IsImportedSelection(*file));
         RefreshScreenList(index);
     });
 }

@@ -535,7 +535,8 @@ void TNivoraStudioMain::RefreshPreview() {
     Guard([&] {
         const auto* node = project_.Tree().Find(SelectedNode());
         if (!node || !node->record || nivora::studio::IsLauncherFile(node->record->Config)) return;
-        const std::string dir = nivora::studio::ReadConfigValueStrict(project_.InProject(node->record->Config), "TEMPLATEDIR");
+        const auto config = nivora::studio::ConfigFile::LoadStrict(project_.InProject(node->record->Config));
+        const std::string dir = config.Get("TEMPLATEDIR");
         const auto picture = nivora::files::Resolve(dir + "\\preview.bmp", nivora::files::EntryKind::File);
         if (!picture) {
             NoPreview->show();
@@ -543,8 +544,7 @@ void TNivoraStudioMain::RefreshPreview() {
             PreviewPortrait->hide();
             return;
         }
-        const bool landscape =
-            nivora::studio::ReadConfigValueStrict(project_.InProject(node->record->Config), "LAYOUTORIENTATION") == "1";
+        const bool landscape = config.Get("LAYOUTORIENTATION") == "1";
         QLabel* shown = landscape ? PreviewLandscape : PreviewPortrait;
         shown->setPixmap(QPixmap(QString::fromStdString(picture->string())));
         shown->show();

@@ -25,7 +25,6 @@ TSelectModuleDlg::TSelectModuleDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void TSelectModuleDlg::Setup(const std::string& app_dir) {
-    AppDir = app_dir;
     ListBoxModules->clear();
     for (const auto& name : nivora::studio::ListModules(app_dir)) ListBoxModules->addItem(nivora::studio::ToQString(name));
 }

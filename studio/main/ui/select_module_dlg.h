@@ -16,7 +16,6 @@ class TSelectModuleDlg : public QDialog {
     // The selected modules' file names, in list order.
     std::vector<std::string> SelectedModules() const;
 
-    std::string AppDir;
     QListWidget* ListBoxModules = nullptr;
     QPushButton* ButtonOk = nullptr;
     QPushButton* ButtonCancel = nullptr;
