@@ -1,6 +1,7 @@
 #include "frontend/core/config_activation.h"
 
 #include "frontend/core/activation_host.h"
+#include "frontend/core/config_line.h"
 #include "frontend/core/config_loading.h"
 #include "frontend/core/front_end_config.h"
 #include "frontend/core/front_end_state.h"
@@ -35,16 +36,9 @@ int TextAngleForOrientation(int orientation) {
 
 namespace {
 
-std::string FolderWithBackslash(const std::string& path) {
-    const auto at = path.rfind('\\');
-    return at == std::string::npos ? std::string() : path.substr(0, at + 1);
-}
-
 void DropNewestHistoryEntry() {
     if (!g_ConfigHistory.empty()) g_ConfigHistory.pop_back();
 }
-
-bool LoopsMusic(const CFrontEndConfig& config) { return config.m_bLoopMp3 == "YES" || config.m_bLoopMp3 == "yes"; }
 
 // What the new screen will be, read before anything of the current screen changes.
 struct StagedScreen {
@@ -107,31 +101,9 @@ void ApplyLayoutKind() {
         UnpackLayoutImages(g_Config.m_strLayoutDir);
         return;
     }
-    const FixedLayoutDrawState state = ComputeFixedLayoutDrawState(g_Config);
-    g_bShowSnap = state.show_snap;
-    g_bShowMarquee = state.show_marquee;
-    g_bShowBackground = state.show_background;
-    g_bShowInfo = state.show_info;
-    g_bShowCustom1 = state.show_custom1;
-    g_bShowCustom2 = state.show_custom2;
-    g_bShowCustom3 = state.show_custom3;
-    g_bShowCustom4 = state.show_custom4;
-    g_bShowCustom0 = state.show_custom0;
-    g_bMarqueeListMode = state.show_list;
-    g_bTextListMode = state.show_list_txt;
-    g_bShowList = g_bMarqueeListMode;
-    g_bShowListTxt = g_bTextListMode;
-    g_nListLayer = state.list_layer;
-    g_nMarqueeLayer = state.marquee_layer;
-    g_nLayoutLayer = state.layout_layer;
-    g_nListTxtLayer = state.list_txt_layer;
-    g_nInfoLayer = state.info_layer;
-    g_nCustom1Layer = state.custom1_layer;
-    g_nCustom2Layer = state.custom2_layer;
-    g_nCustom3Layer = state.custom3_layer;
-    g_nCustom4Layer = state.custom4_layer;
-    g_nSnapLayer = state.snap_layer;
-    g_nCustom0Layer = state.custom0_layer;
+    ApplyFixedLayoutSettings(g_Config, nullptr);
+    g_bMarqueeListMode = g_bShowList;
+    g_bTextListMode = g_bShowListTxt;
     g_rcInfo = {g_Config.m_nInfoLeft, g_Config.m_nInfoTop, g_Config.m_nInfoLeft + g_Config.m_nInfoWidth,
                 g_Config.m_nInfoTop + g_Config.m_nInfoHeight};
     g_nTextEscapement = g_nTextOrientation = TextAngleForOrientation(g_Config.m_nOrientation);
@@ -221,7 +193,7 @@ int ActivateConfiguration(IActivationHost& host, std::string name) {
     const std::string screen_music = name + ".mp3";
     if (g_Config.m_bMusicEnabled == "YES" && g_Config.m_bGlobalMusicOn == "NO" && nivora::files::FileExists(screen_music)) {
         if (host.BackgroundPlaying()) host.StopBackgroundMusic();
-        host.StartBackgroundMusic(screen_music, LoopsMusic(g_Config));
+        host.StartBackgroundMusic(screen_music, g_Config.LoopsMusic());
         g_Config.m_bScreenMusicOn = "YES";
     }
     host.RaisePluginLoadConfig();

@@ -31,3 +31,8 @@ std::int32_t ParseConfigInteger(std::string_view text) {
     if (value > std::numeric_limits<std::int32_t>::max()) value = std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(value);
 }
+
+std::string FolderWithBackslash(const std::string& path) {
+    const auto at = path.rfind('\\');
+    return at == std::string::npos ? std::string() : path.substr(0, at + 1);
+}

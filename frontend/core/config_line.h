@@ -20,3 +20,7 @@ ConfigLine SplitConfigLine(std::string_view line);
 // Converts the way the C library's atol does: leading white space, an optional sign, decimal digits
 // up to the first other character; no digits give 0. Values past the 32-bit range saturate.
 std::int32_t ParseConfigInteger(std::string_view text);
+
+// The folder part of a Windows path, with its closing "\", as the record keeps folders ("" when the
+// path has no "\").
+std::string FolderWithBackslash(const std::string& path);

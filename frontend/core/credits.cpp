@@ -1,5 +1,6 @@
 #include "frontend/core/credits.h"
 
+#include "frontend/core/config_line.h"
 #include "frontend/core/front_end_config.h"
 #include "frontend/core/front_end_state.h"
 #include "platform/files/files.h"
@@ -82,10 +83,9 @@ std::int32_t AtoiValue(std::string_view text) {
 
 void ParseGameCreditSettings(std::string_view text, CFrontEndConfig& config) {
     nivora::files::ForEachLine(text, [&](std::string_view line) {
-        if (line.substr(0, 2) == "//") return;
-        const auto eq = line.find('=');
-        const std::string key = nivora::files::ToUpperAscii(eq == std::string_view::npos ? line : line.substr(0, eq));
-        const std::int32_t value = AtoiValue(eq == std::string_view::npos ? line : line.substr(eq + 1));
+        if (IsConfigComment(line)) return;
+        const auto [key, text] = SplitConfigLine(line);
+        const std::int32_t value = AtoiValue(text);
         if (key == "DELAYBEFOREINSERT") config.m_nDelayBeforeInsert = value;
         else if (key == "CLICKDELAY") config.m_nClickDelay = value;
         else if (key == "CREDITCOINCOUNTER1") config.m_nCreditCoinCounter1 = value;

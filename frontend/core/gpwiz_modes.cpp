@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "frontend/core/config_line.h"
 #include "frontend/core/credits.h"
 #include "frontend/core/external_commands.h"
 #include "frontend/core/front_end_config.h"
@@ -13,7 +14,7 @@ int g_nActivationCount = 0;
 std::optional<int> FindGpWizMode(std::string_view text, std::string_view game) {
     std::optional<int> found;
     nivora::files::ForEachLine(text, [&](std::string_view line) {
-        if (found || line.substr(0, 2) == "//") return;
+        if (found || IsConfigComment(line)) return;
         const auto eq = line.find('=');
         const std::string name = nivora::files::ToLowerAscii(eq == std::string_view::npos ? line : line.substr(0, eq));
         if (name != game) return;

@@ -158,7 +158,7 @@ void LoadItemLayout(ILayoutListSetup& lists, bool keep_game_list) {
     const bool horizontal = g_Config.m_nLayoutOrientation == 1;
     bool text_list = false;
     bool picture_list = false;
-    for (const CLayoutItem item : g_Config.m_aDrawOrder) {
+    for (const CLayoutItem& item : g_Config.m_aDrawOrder) {
         const int type = item.m_nType;
         if (type == LAYOUT_ITEM_SNAP) Zone(MediaZone::Snap) = OptionsOf(item);
         else if (type == LAYOUT_ITEM_MARQUEE) Zone(MediaZone::Marquee) = OptionsOf(item);

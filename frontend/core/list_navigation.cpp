@@ -165,10 +165,11 @@ void CListNavigation::PageMove(bool forward) {
     g_nNavState = forward ? kNavForward : kNavBackward;
     const std::vector<IListWidget*> lists = ListsInUse();
     if (g_Config.m_bPageJumpLetter == "YES") {
-        // The text list is measured first, the picture list last: its count wins.
+        // The letter group is measured on the first list in use (the picture list when there is
+        // one); every list then moves by that count.
         int steps = 0;
-        for (auto it = lists.rbegin(); it != lists.rend(); ++it) {
-            IListWidget& list = **it;
+        if (!lists.empty()) {
+            IListWidget& list = *lists.front();
             std::vector<std::string> titles;
             titles.reserve(static_cast<std::size_t>(std::max(0, list.GetCount())));
             for (int i = 0; i < list.GetCount(); ++i) titles.push_back(m_Host.TitleAt(list, i));

@@ -80,14 +80,12 @@ void DrawMode(FrontEndContext& context, Mode mode) {
     }
 }
 
-bool LoopsMusic() { return g_Config.m_bLoopMp3 == "YES" || g_Config.m_bLoopMp3 == "yes"; }
-
 void KeepMusicGoing(FrontEndContext& context) {
     IScreens& screens = context.services.screens;
     if (g_Config.m_bMusicEnabled == "YES" && g_Config.m_bScreenMusicOn == "NO" && g_Config.m_bGlobalMusicOn == "NO") {
         const std::string layout_music = g_Config.m_strLayoutDir + "BkMusic.mp3";
-        if (!nivora::files::FileExists(layout_music) || screens.BackgroundPlaying()) return;
-        if (LoopsMusic() || g_bLayoutMusicRestart) {
+        if (screens.BackgroundPlaying() || !nivora::files::FileExists(layout_music)) return;
+        if (g_Config.LoopsMusic() || g_bLayoutMusicRestart) {
             nivora::sys::Trace("LOOPMP3=YES\r\n");
             screens.StartBackgroundMusic(layout_music, true);
             g_bLayoutMusicRestart = false;
@@ -100,7 +98,7 @@ void KeepMusicGoing(FrontEndContext& context) {
     if (g_Config.m_bScreenMusicOn == "YES") source = g_strActiveConfigName + ".mp3";
     else if (g_Config.m_bGlobalMusicOn == "YES") source = g_Config.m_strGlobalFile + ".mp3";
     if (!source.empty() && !screens.BackgroundPlaying() && nivora::files::FileExists(source))
-        screens.StartBackgroundMusic(source, LoopsMusic());
+        screens.StartBackgroundMusic(source, g_Config.LoopsMusic());
 }
 
 void RunAttractStep(FrontEndContext& context) {

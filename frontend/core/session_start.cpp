@@ -22,8 +22,6 @@ std::int32_t ReadInt32(std::string_view bytes, std::size_t at) {
     return static_cast<std::int32_t>(v);
 }
 
-bool LoopsMusic() { return g_Config.m_bLoopMp3 == "YES" || g_Config.m_bLoopMp3 == "yes"; }
-
 void StartConfigScript(ISessionHost& host) {
     const std::string script = g_Config.m_strLayoutDir + "Nivora.vbs";
     if (!nivora::files::FileExists(script)) return;
@@ -75,14 +73,14 @@ void StartMusic(ISessionHost& host) {
         const std::string music = g_Config.m_strLayoutDir + "BkMusic.mp3";
         if (!nivora::files::FileExists(music)) return;
         if (host.BackgroundPlaying()) host.StopBackgroundMusic();
-        host.StartBackgroundMusic(music, LoopsMusic());
+        host.StartBackgroundMusic(music, g_Config.LoopsMusic());
         return;
     }
     if (host.BackgroundPlaying()) return;
     if (g_Config.m_bScreenMusicOn == "YES") {
-        host.StartBackgroundMusic(g_strActiveConfigName + ".mp3", LoopsMusic());
+        host.StartBackgroundMusic(g_strActiveConfigName + ".mp3", g_Config.LoopsMusic());
     } else if (g_Config.m_bGlobalMusicOn == "YES") {
-        host.StartBackgroundMusic(g_Config.m_strGlobalFile + ".mp3", LoopsMusic());
+        host.StartBackgroundMusic(g_Config.m_strGlobalFile + ".mp3", g_Config.LoopsMusic());
     }
 }
 

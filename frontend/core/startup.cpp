@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "frontend/core/config_line.h"
 #include "frontend/core/front_end_config.h"
 #include "frontend/core/startup_host.h"
 #include "frontend/lists/list_services.h"
@@ -18,12 +19,6 @@ void ApplyCommandTail(const CommandTail& tail) {
 }
 
 namespace {
-
-// The folder part of PATH up to and including its last backslash; "" when it has none.
-std::string FolderWithBackslash(const std::string& path) {
-    const auto at = path.rfind('\\');
-    return at == std::string::npos ? std::string() : path.substr(0, at + 1);
-}
 
 void CopyKeyMapToKeyCodes() {
     for (int i = 0; i < kKeyMapSize; ++i) g_KeyCodes[static_cast<std::size_t>(i)] = g_Config.m_KeyMap[static_cast<std::size_t>(i)];
@@ -151,7 +146,7 @@ StartupResult InitFrontEnd(StartupServices services) {
 
     const std::string global_music = g_Config.m_strGlobalFile + ".mp3";
     if (g_Config.m_bMusicEnabled == "YES" && nivora::files::FileExists(global_music)) {
-        host.StartGlobalMusic(global_music, g_Config.m_bLoopMp3 == "YES" || g_Config.m_bLoopMp3 == "yes");
+        host.StartGlobalMusic(global_music, g_Config.LoopsMusic());
         g_Config.m_bGlobalMusicOn = "YES";
         g_Config.m_bScreenMusicOn = "NO";
     }

@@ -6,14 +6,10 @@
 #include "platform/sound/ui_sound.h"
 #include "platform/system/system.h"
 
-std::string UiSoundFile(const std::string& name) {
-    const std::string in_layout = g_Config.m_strLayoutDir + name;
-    return nivora::files::FileExists(in_layout) ? in_layout : name;
-}
-
 void PlayUiSound(const std::string& name) {
     if (!g_bUiSoundEnabled) return;
-    const auto path = nivora::files::Resolve(UiSoundFile(name), nivora::files::EntryKind::File);
+    auto path = nivora::files::Resolve(g_Config.m_strLayoutDir + name, nivora::files::EntryKind::File);
+    if (!path) path = nivora::files::Resolve(name, nivora::files::EntryKind::File);
     if (!path) return;
     std::string error;
     if (!nivora::sound::PlayUiSound(*path, &error)) nivora::sys::Trace(name + ": " + error + "\r\n");

@@ -4,8 +4,4 @@
 
 #include <string>
 
-// The file the sound NAME is played from: the layout folder's when it exists, else the program
-// folder's (the current folder).
-std::string UiSoundFile(const std::string& name);
-
 void PlayUiSound(const std::string& name);

@@ -3,6 +3,7 @@
 #include "frontend/core/front_end_config.h"
 #include "frontend/core/front_end_state.h"
 #include "frontend/core/input_mapping.h"
+#include "frontend/core/list_navigation.h"
 #include "frontend/core/startup.h"
 #include "platform/system/system.h"
 
@@ -18,17 +19,10 @@ bool NormalMode(FrontEndContext& context) {
            !g_bGameInfoMode;
 }
 
-// Splits "<name>.<ext>" at its last ".".
-std::pair<std::string, std::string> SplitKey(const std::string& key) {
-    const auto dot = key.rfind('.');
-    if (dot == std::string::npos) return {key, ""};
-    return {key.substr(0, dot), key.substr(dot + 1)};
-}
-
 void RunCustomKey(FrontEndContext& context, int which, const std::string& enabled) {
     if (enabled != "YES") return;
-    const auto [name, extension] = SplitKey(context.services.navigation.GetSelectedKey());
-    context.services.launcher.RunCustomCommand(which, name, extension);
+    const std::string key = context.services.navigation.GetSelectedKey();
+    context.services.launcher.RunCustomCommand(which, KeyName(key), KeyExtension(key));
 }
 
 void RunKeyChain(FrontEndContext& context, std::int32_t code) {

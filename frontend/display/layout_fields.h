@@ -40,6 +40,8 @@ struct CLayoutFileFields {
     // fixed-key members keep their values. The items and the draw order are never touched here (an
     // item-format read resets the items itself).
     void SetLayoutDefaults(bool file_reset_only);
+    // Whether the layout's music repeats ("loopmp3").
+    bool LoopsMusic() const { return m_bLoopMp3 == "YES" || m_bLoopMp3 == "yes"; }
 
     // --- Readers -------------------------------------------------------------------------------
     // Reads the layout file at PATH (Windows form) in either format. LAYOUT_DIR is the layout folder
