@@ -32,8 +32,7 @@ void COrientedSprite::RotateIntoImage() {
 int COrientedSprite::LoadImage(const std::string& file_name) {
     if (m_nOrientation == 1) return CSprite::LoadImage(file_name);
     std::string error;
-    const std::optional<Surface> picture =
-        file_name.empty() ? std::nullopt : nivora::video::LoadPicture(file_name, &error);
+    const std::optional<Surface> picture = DecodeFile(file_name, &error);
     if (!picture) {
         if (!error.empty()) g_DxDisplay.DebugLog(error);
         m_bLoadFailed = 1;

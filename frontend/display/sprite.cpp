@@ -51,12 +51,12 @@ std::unique_ptr<Surface> CSprite::NewSurface(int width, int height) const {
     return m_pDirectDraw->CreateSurface(width, height);
 }
 
-std::optional<Surface> CSprite::DecodeFile(const std::string& file_name) {
+std::optional<Surface> CSprite::DecodeFile(const std::string& file_name, std::string* error) {
     if (file_name.empty()) return std::nullopt;
     // A layout's packed pictures are unpacked in memory under their picture's name.
     const std::optional<std::string> bytes = ReadLayoutPicture(file_name);
     if (!bytes) return std::nullopt;
-    return nivora::video::DecodePicture(*bytes);
+    return nivora::video::DecodePicture(*bytes, error);
 }
 
 void CSprite::CopyPicturePart(Surface& target, int x, int y, int width, int height, const Surface& picture, int src_x,

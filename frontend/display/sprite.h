@@ -157,7 +157,8 @@ protected:
     // A new surface from m_pDirectDraw; null without one or when it refuses.
     std::unique_ptr<nivora::video::Surface> NewSurface(int width, int height) const;
     // Decodes FILE_NAME (or a resource) into a picture; nullopt when there is none.
-    static std::optional<nivora::video::Surface> DecodeFile(const std::string& file_name);
+    static std::optional<nivora::video::Surface> DecodeFile(const std::string& file_name,
+                                                            std::string* error = nullptr);
     // Steps 2 to 5 of a load: size, image surface, copy (with the frame when FRAMED), or the
     // placeholder naming FILE_NAME when PICTURE is empty. 1 on success, 0 when no surface was made.
     int FillImageFromPicture(const std::optional<nivora::video::Surface>& picture, const std::string& file_name,

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "frontend/display/packed_image.h"
 #include "platform/video/image.h"
 #include "tests/support/temp_dir.h"
 
@@ -82,6 +83,17 @@ TEST(COrientedSprite, LoadsPicturesTurnedOrAsTheyAre) {
     EXPECT_EQ(turned.Load(&maker, "none.png", nullptr, nullptr), 0);
     ASSERT_TRUE(turned.m_pDDSurface);
     EXPECT_EQ(turned.m_pDDSurface->Width(), 2);
+
+    // A picture that exists only packed in the layout folder loads turned as it does plain.
+    dir.Write("layout.niv", nivora::layout::PackBytes(nivora::video::EncodeBmp(ThreeByTwo())));
+    const std::string folder = dir.path().string() + "\\";
+    UnpackLayoutImages(folder);
+    COrientedSprite packed;
+    packed.SetOrientation(2);
+    EXPECT_EQ(packed.Load(&maker, folder + "Layout.png", nullptr, nullptr), 1);
+    ASSERT_TRUE(packed.m_pDDSurface);
+    EXPECT_EQ(Dump(*packed.m_pDDSurface), (Rows{{'d', 'a'}, {'e', 'b'}, {'f', 'c'}}));
+    DeleteUnpackedLayoutImages(folder);
 
     // No surface for the picture: nothing is turned and the load fails.
     COrientedSprite failing;
