@@ -43,14 +43,13 @@ void CGameTextList::ResetRowTables() {
     m_astrRowFontName[kMaxListRows].clear();
 }
 
-void CGameTextList::InitFromLayout(CDxDisplay* display, int left, int top, int width, int height, int row_height,
+void CGameTextList::InitFromLayout(CDxDisplay* /*display*/, int left, int top, int width, int height, int row_height,
                                    int rows, int selection_foreground, int fixed_selection, int selection_row,
                                    int offset, int include_offset, int font_width_divisor, int font_height_divisor,
                                    int text_format, int include_horizontal_offset, int sel_offset_left,
                                    int sel_offset_top, const std::string& media_folder, int sel_offset_right,
                                    int sel_offset_bottom) {
     ResetRowTables();
-    m_pDisplay = display;
     m_nX = left;
     m_nY = top;
     m_nWidth = width;
@@ -72,7 +71,6 @@ void CGameTextList::InitFromLayout(CDxDisplay* display, int left, int top, int w
     m_nSelOffsetTop = sel_offset_top;
     m_nSelOffsetRight = sel_offset_right;
     m_nSelOffsetBottom = sel_offset_bottom;
-    m_strMediaFolder = media_folder;
     m_bRowFonts = 0;
     m_SelectionVideo.reset();
     m_bSelectionVideoOpen = 0;

@@ -93,7 +93,6 @@ public:
     std::int32_t m_nSelOffsetLeft = 0, m_nSelOffsetTop = 0, m_nSelOffsetRight = 0, m_nSelOffsetBottom = 0;
     std::unique_ptr<IListVideo> m_SelectionVideo;
     std::uint8_t m_bSelectionVideoOpen = 0;
-    std::string m_strMediaFolder;
 
 private:
     void ResetRowTables();

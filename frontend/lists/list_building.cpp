@@ -44,16 +44,6 @@ void SortByKeys(std::vector<CGameEntry>& entries, std::vector<std::string>& keys
     entries = std::move(sorted);
 }
 
-void UpperInPlace(std::string& text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-}
-
-void LowerInPlace(std::string& text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-}
-
 std::vector<std::string> NoRomsLines() { return NoRomsFoundLines(g_Config.m_bMultiExtension == "YES"); }
 
 // The files of one pattern, counted for the progress screen from 1.
@@ -112,48 +102,24 @@ void SortEntriesByTitle(std::vector<CGameEntry>& entries, const CKeyValueTable& 
     std::vector<std::string> keys;
     keys.reserve(entries.size());
     for (const auto& entry : entries) {
-        const std::string_view name(entry.m_strName);
-        const std::string_view key = name.substr(0, std::min(name.rfind('.'), name.size()));
+        const std::string key = NameBeforeLastDot(entry.m_strName);
         const std::string* title = titles.Find(key);
-        keys.push_back(title != nullptr && *title != "NOT_FOUND" ? *title : std::string(key));
-        UpperInPlace(keys.back());
+        keys.push_back(files::ToUpperAscii(title != nullptr && *title != "NOT_FOUND" ? *title : key));
     }
     SortByKeys(entries, keys);
-    for (auto& entry : entries) LowerInPlace(entry.m_strName);
+    for (auto& entry : entries) entry.m_strName = files::ToLowerAscii(entry.m_strName);
 }
 
 void ScanRomFolder() { ShowScanResult(ScanEntries(false)); }
-void ScanRomFolderMultiExt() { ShowScanResult(ScanEntries(true)); }
-
-void ScanRomFolderSorted() {
-    auto entries = ScanEntries(false);
-    SortEntriesByName(entries);
-    ShowScanResult(std::move(entries));
-}
-
-void ScanRomFolderSortedMultiExt() {
-    auto entries = ScanEntries(true);
-    SortEntriesByName(entries);
-    ShowScanResult(std::move(entries));
-}
-
-void ScanRomFolderByTitle() {
-    auto entries = ScanEntries(false);
-    TitleSortWithProgress(entries, "(Second(and last) pass)Processing Game # :");
-    ShowScanResult(std::move(entries));
-}
-
-void ScanRomFolderByTitleMultiExt() {
-    auto entries = ScanEntries(true);
-    TitleSortWithProgress(entries, "(Second(and last) Pass)Processing Game # :");
-    ShowScanResult(std::move(entries));
-}
 
 void RunConfiguredScan() {
-    const bool multi = g_Config.m_bMultiExtension == "YES";
-    if (g_Config.m_bSorted == "YES") multi ? ScanRomFolderSortedMultiExt() : ScanRomFolderSorted();
-    else if (g_Config.m_bSorted2 == "YES") multi ? ScanRomFolderByTitleMultiExt() : ScanRomFolderByTitle();
-    else multi ? ScanRomFolderMultiExt() : ScanRomFolder();
+    auto entries = ScanEntries(g_Config.m_bMultiExtension == "YES");
+    if (g_Config.m_bSorted == "YES") SortEntriesByName(entries);
+    else if (g_Config.m_bSorted2 == "YES")
+        TitleSortWithProgress(entries, g_Config.m_bMultiExtension == "YES"
+                                           ? "(Second(and last) Pass)Processing Game # :"
+                                           : "(Second(and last) pass)Processing Game # :");
+    ShowScanResult(std::move(entries));
 }
 
 void LoadGameListFile() {
@@ -170,7 +136,7 @@ void LoadGameListFile() {
         TitleSortWithProgress(entries, "(Second(and last) Pass)Processing Game # :");
         g_GameList.Assign(std::move(entries));
     }
-    if (!IsPlugAndPlayChooserConfig()) WriteGameListCache();
+    WriteGameListCache();
 }
 
 void BuildGameList() {
@@ -198,7 +164,7 @@ void LoadLayoutGameList(bool item_layout) {
     if (!built && !LoadGameListCache()) {
         ShowFirstUseNotice(NoticeForm::Building);
         RunConfiguredScan();
-        if (!IsPlugAndPlayChooserConfig()) WriteGameListCache();
+        WriteGameListCache();
     }
     ApplyExcludeList();
     if (g_Config.m_bUseUserList == "YES") {

@@ -22,12 +22,8 @@ void SortEntriesByName(std::vector<CGameEntry>& entries);
 // equal titles the later entry first. Names end lower-cased.
 void SortEntriesByTitle(std::vector<CGameEntry>& entries, const CKeyValueTable& titles);
 
+// The unsorted scan of ROMEXTENSION alone.
 void ScanRomFolder();
-void ScanRomFolderMultiExt();
-void ScanRomFolderSorted();
-void ScanRomFolderSortedMultiExt();
-void ScanRomFolderByTitle();
-void ScanRomFolderByTitleMultiExt();
 // The scan that SORTED, SORTED2 and MULTIEXTENSION choose.
 void RunConfiguredScan();
 

@@ -63,6 +63,7 @@ CListCacheHeader CurrentCacheHeader() {
 }
 
 void WriteGameListCache() {
+    if (IsPlugAndPlayChooserConfig()) return;
     if (g_Config.m_bIsSelectionScreen == "YES" || g_Config.m_bDynaList == "NO") return;
     const std::string name = CacheConfigName();
     if (!files::WriteFileAtomic(name + ".dynagamelst", FormatGameListCache(CurrentCacheHeader(), g_GameList)))

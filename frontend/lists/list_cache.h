@@ -38,6 +38,7 @@ std::optional<std::vector<std::string>> ParseGameListCache(std::string_view byte
 // The header of the configuration being shown, with the ROM folder's time read now.
 CListCacheHeader CurrentCacheHeader();
 
+// Neither keeps a cache for a selection screen, without DYNALIST or for the plug-and-play chooser.
 void WriteGameListCache();
 bool LoadGameListCache();
 

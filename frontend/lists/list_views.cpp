@@ -121,10 +121,6 @@ void ShowFavoritesList() {
 
 void ShowCustomList() { ShowView(g_CustomList); }
 void ShowFilteredList() { ShowView(g_FilteredList); }
-// Entries carry their extensions, so the copies with extensions are the views themselves.
-void CopyFavoritesToView() { ShowFavoritesList(); }
-void CopyCustomToView() { ShowCustomList(); }
-void CopyFilteredToView() { ShowFilteredList(); }
 
 bool WriteUserListFile(const std::string& path) {
     if (files::WriteFileAtomic(path, FormatUserListText(g_FavoriteList, g_Config.m_bMultiExtension == "YES",

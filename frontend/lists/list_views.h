@@ -29,9 +29,6 @@ int RebuildListView();
 void ShowFavoritesList();
 void ShowCustomList();
 void ShowFilteredList();
-void CopyFavoritesToView();
-void CopyCustomToView();
-void CopyFilteredToView();
 
 // The remove key. In favourites mode removes the selected game from the user list and rewrites the
 // file; on a jukebox screen takes the song off the queue.

@@ -101,7 +101,7 @@ bool CPictureList::FileExists(const std::string& path) { return nivora::files::F
 
 void CPictureList::ApplyLayoutSettings(const PictureListLayout& layout) {
     SetStyle(layout.style);
-    SetGeometry(m_pDisplay, layout.x, layout.y, layout.width, layout.height, layout.rows, layout.spaced_rows ? 1 : 0);
+    SetGeometry(nullptr, layout.x, layout.y, layout.width, layout.height, layout.rows, layout.spaced_rows ? 1 : 0);
     m_strMaskFile = layout.mask_file;
     m_bFixedSelection = layout.fixed_selection ? 1 : 0;
     m_bIncludeOffset = layout.include_offset ? 1 : 0;
@@ -137,8 +137,7 @@ void CPictureList::ApplyLayoutSettings(const PictureListLayout& layout) {
     }
 }
 
-void CPictureList::SetGeometry(CDxDisplay* display, int x, int y, int width, int height, int rows, int spaced_rows) {
-    m_pDisplay = display;
+void CPictureList::SetGeometry(CDxDisplay* /*display*/, int x, int y, int width, int height, int rows, int spaced_rows) {
     m_nX = x;
     m_nY = y;
     m_nWidth = width;
@@ -190,7 +189,6 @@ void CPictureList::ApplyLayout(const std::string& selection_file, std::uint32_t 
 }
 
 void CPictureList::PlaySelectionVideo(const std::string& folder) {
-    m_strMediaFolder = folder;
     m_SelectionVideo.reset();
     m_bSelectionVideoOpen = 0;
     const std::string video = folder + "selection.avi";
@@ -278,7 +276,6 @@ void CPictureList::LoadWindow(const std::string& folder, int start, int count, c
         }
         m_PictureCache.emplace(key, std::move(picture));
     }
-    m_nPreloadStart = start;
     nivora::sys::Trace("ok preload\r\n");
 }
 

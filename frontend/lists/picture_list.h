@@ -145,9 +145,7 @@ public:
     float m_fRowHeight = 0.0F;
     std::int32_t m_nTop = 0;
     std::int32_t m_nSelection = 0;
-    CDxDisplay* m_pDisplay = nullptr;
     std::int32_t m_nPreloadCount = 10;
-    std::int32_t m_nPreloadStart = 0;
     std::unique_ptr<IListPicture> m_SelectionSprite;  // null until ApplyLayout
     std::int32_t m_nAlpha = 255;
     std::int32_t m_nSelectionAlpha = 255;
@@ -166,7 +164,6 @@ public:
     std::int32_t m_nSelOffsetLeft = 0, m_nSelOffsetTop = 0, m_nSelOffsetRight = 0, m_nSelOffsetBottom = 0;
     std::unique_ptr<IListVideo> m_SelectionVideo;
     std::uint8_t m_bSelectionVideoOpen = 0;
-    std::string m_strMediaFolder;
     std::uint8_t m_bSpacedRows = 0;
     float m_fColumnPitch = 0.0F;
     std::int32_t m_nStyle = 0;

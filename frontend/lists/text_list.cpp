@@ -68,9 +68,8 @@ void CTextList::SetSink(IListDrawSink* sink) { m_pSink = sink; }
 
 IListDrawSink& CTextList::Sink() const { return m_pSink ? *m_pSink : DisplayListSink(); }
 
-void CTextList::SetGeometry(CDxDisplay* display, int x, int y, int width, int height, int rows,
+void CTextList::SetGeometry(CDxDisplay* /*display*/, int x, int y, int width, int height, int rows,
                             int font_width_divisor, int font_height_divisor, int text_format) {
-    m_pDisplay = display;
     m_nX = x;
     m_nY = y;
     m_nWidth = width;

@@ -122,7 +122,6 @@ public:
     std::int32_t m_nTop = 0;
     std::int32_t m_nSelection = 0;
     std::int32_t m_nTextFormat = 0;
-    CDxDisplay* m_pDisplay = nullptr;
     std::string m_strFontName;
     std::unique_ptr<IListPicture> m_SelectionSprite;   // null until loaded
     std::unique_ptr<IListPicture> m_BackgroundSprite;  // null until loaded

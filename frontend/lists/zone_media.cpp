@@ -7,6 +7,7 @@
 #include "frontend/display/layout_item.h"
 #include "frontend/display/layout_item_drawing_objects.h"
 #include "frontend/core/front_end_config.h"
+#include "frontend/lists/list_files.h"
 
 std::array<ZoneFlags, 4> g_aZoneFlags{};
 CZoneMedia& g_ZoneMedia = *new CZoneMedia;
@@ -34,9 +35,8 @@ ListPlace FitKeepingRatio(int natural_width, int natural_height, const ListPlace
 }
 
 std::string ZoneVideoPath(const std::string& folder, std::string_view name, std::string_view extension) {
-    const std::size_t dot = name.rfind('.');
     std::string path = folder;
-    path += name.substr(0, dot);
+    path += NameBeforeLastDot(name);
     path += '.';
     path += extension;
     return path;
@@ -45,7 +45,7 @@ std::string ZoneVideoPath(const std::string& folder, std::string_view name, std:
 std::string CZoneMedia::ResolveMediaName(const std::string& folder, const std::string& file_name) {
     IZoneMediaHost& host = Host();
     if (host.Sink().FileExists(folder + file_name)) return file_name;
-    const std::string parent = host.CloneParent(std::string_view(file_name).substr(0, file_name.rfind('.')));
+    const std::string parent = host.CloneParent(NameBeforeLastDot(file_name));
     if (parent.empty()) return file_name;
     return parent + "." + host.Config(MediaZone::Snap).snap_extension;
 }
