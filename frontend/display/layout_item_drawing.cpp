@@ -174,7 +174,7 @@ bool DrawMediaZone(MediaZone zone, const CLayoutItem& item, std::size_t index, b
 }
 
 void DrawInfoText(const CLayoutItem& item, const LayoutItemFrame& frame, ILayoutCanvas& canvas) {
-    canvas.DrawTextInRect(ItemRect(item.m_nLeft, item.m_nTop, item.m_nWidth, item.m_nHeight),
+    canvas.DrawTextInRect(nivora::video::MakeRect(item.m_nLeft, item.m_nTop, item.m_nWidth, item.m_nHeight),
                           frame.selected_title, item.m_nFontSizeX, item.m_nFontSizeY,
                           static_cast<std::uint32_t>(item.m_nFontColor),
                           static_cast<float>(g_nTextOrientation), static_cast<float>(g_nTextEscapement),
@@ -294,7 +294,13 @@ bool DrawScrollTextItem(int n, const CLayoutItem& item, std::size_t index, bool 
         return true;
     CScrollText& sprite = g_aScrollTextSprites[static_cast<std::size_t>(n - 1)];
     if (frame.start_nav_state == 1 || frame.start_nav_state == 2) {
-        sprite.SetText(ScrollTextFor(item, frame, context.services));
+        std::string source = g_Config.m_strGameInfoDir + InfoFileNameForKey(frame.selected_key) + '\n' +
+                             item.m_strDefaultText + '\n' + frame.selected_title;
+        std::string& last = g_aScrollTextSources[static_cast<std::size_t>(n - 1)];
+        if (source != last) {
+            sprite.SetText(ScrollTextFor(item, frame, context.services));
+            last = std::move(source);
+        }
     }
     CLayoutItem* stored = Stored(context, index);
     if (stored == nullptr)
@@ -335,7 +341,7 @@ bool DrawReflectionItem(int n, const CLayoutItem& item, std::size_t index, bool 
     // What the items before this one drew, into the sprite's picture; the mirror set at load then
     // applies to the fresh copy.
     if (context.canvas.CaptureBackSurface(
-            sprite, ItemRect(item.m_nSrcLeft, item.m_nSrcTop, item.m_nSrcWidth, item.m_nSrcHeight))) {
+            sprite, nivora::video::MakeRect(item.m_nSrcLeft, item.m_nSrcTop, item.m_nSrcWidth, item.m_nSrcHeight))) {
         sprite.m_bMirroredLeftRight = 0;
         sprite.m_bMirroredUpDown = 0;
     }
@@ -384,15 +390,6 @@ ScrollDirections ScrollDirectionsForCode(std::int32_t code) {
     default:
         return {};
     }
-}
-
-int AddClamped(std::int64_t a, std::int64_t b) {
-    return static_cast<int>(std::clamp<std::int64_t>(a + b, std::numeric_limits<std::int32_t>::min(),
-                                                     std::numeric_limits<std::int32_t>::max()));
-}
-
-Rect ItemRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
-    return Rect{left, top, AddClamped(left, width), AddClamped(top, height)};
 }
 
 std::uint32_t InfoTextFormat(const std::string& text_align) {

@@ -54,11 +54,6 @@ struct ScrollDirections {
 };
 ScrollDirections ScrollDirectionsForCode(std::int32_t code);
 
-// A + B kept inside the 32-bit range (layout values may be anything the file holds).
-int AddClamped(std::int64_t a, std::int64_t b);
-// The rectangle LEFT, TOP, LEFT + WIDTH, TOP + HEIGHT, its sides kept inside the 32-bit range.
-nivora::video::Rect ItemRect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height);
-
 // DrawText format of an information text's textalign: 1 (centred) for exactly "CENTER", 2 (right)
 // for exactly "RIGHT", 0 (left) for anything else.
 std::uint32_t InfoTextFormat(const std::string& text_align);

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "frontend/display/oriented_sprite.h"
 #include "frontend/display/scroll_text.h"
@@ -28,10 +29,14 @@ extern std::array<CSprite, kLayoutSpriteCount> g_aLayoutSprites;
 extern COrientedSprite g_LayoutBackground;
 extern std::array<CScrollText, kScrollTextSpriteCount> g_aScrollTextSprites;
 extern std::array<bool, kImageVideoCount> g_abImageVideoOpen;
+// What each scroll text's text was last taken from (information file, default text and title), so
+// the text is read once per selection, not once per frame.
+extern std::array<std::string, kScrollTextSpriteCount> g_aScrollTextSources;
 extern bool g_bLayoutVideo;
 extern bool g_bLayoutVideoStopped;
 
-// Forgets what the previous layout left for drawing: the seven image-video flags go back to closed.
+// Forgets what the previous layout left for drawing: the seven image-video flags go back to closed
+// and the scroll texts' sources are forgotten.
 // The item layout loader calls it at every load, before it opens the new layout's image videos, so
 // that an image item of a layout without "imageN.avi" never shows the video of the layout before.
 void ResetLayoutItemDrawingState();

@@ -290,6 +290,32 @@ TEST_F(ItemDrawing, ScrollTextsRebuildTheirTextAfterAMoveFromTheInfoFileOrTheirD
     }
 }
 
+TEST_F(ItemDrawing, ScrollTextsReadTheInfoFileOncePerSelection) {
+    nivora::testing::TempDir dir;
+    dir.Write("pacman.info", "x");
+    dir.Write("galaxian.info", "x");
+    g_Config.m_strGameInfoDir = dir.path().string() + "/";
+    g_Config.m_aDrawOrder = {Item(LAYOUT_ITEM_SCROLLTEXT1)};
+    services.info_text = " YEAR:1980";
+    g_nNavState = kNavForward;
+    const auto info_reads = [&] {
+        std::size_t reads = 0;
+        for (const std::string& line : log) reads += line.rfind("info ", 0) == 0 ? 1 : 0;
+        return reads;
+    };
+    services.text_selection = {"pacman.png", 0, "Pac-Man"};
+    log.clear();
+    Frame(100);
+    Frame(116);
+    Frame(133);  // the move's frames with the same selection: one read
+    EXPECT_EQ(info_reads(), 1U);
+    services.text_selection = {"galaxian.png", 1, "Galaxian"};
+    services.info_text = " YEAR:1979";
+    Frame(150);
+    EXPECT_EQ(info_reads(), 2U);
+    EXPECT_EQ(g_aScrollTextSprites[0].m_strScrollText, " YEAR:1979");
+}
+
 TEST_F(ItemDrawing, HiddenScrollTextsDoNothingAtAll) {
     CLayoutItem item = Item(LAYOUT_ITEM_SCROLLTEXT1);
     item.m_nDisplayEvent = 1;
