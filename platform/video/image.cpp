@@ -120,7 +120,7 @@ std::optional<Surface> DecodePicture(std::string_view bytes, std::string* error)
         return std::nullopt;
     }
     if (const auto announced = AnnouncedSize(bytes)) {
-        if (announced->first > kMaxPictureSide || announced->second > kMaxPictureSide) {
+        if (!PictureSizeAllowed(announced->first, announced->second)) {
             SetError(error, "picture size out of range: " + std::to_string(announced->first) + " x " +
                                 std::to_string(announced->second));
             return std::nullopt;
@@ -145,7 +145,8 @@ std::optional<Surface> DecodePicture(std::string_view bytes, std::string* error)
         SetError(error, std::string("cannot decode picture: ") + IMG_GetError());
         return std::nullopt;
     }
-    if (decoded->w <= 0 || decoded->h <= 0 || decoded->w > kMaxPictureSide || decoded->h > kMaxPictureSide) {
+    if (decoded->w <= 0 || decoded->h <= 0 ||
+        !PictureSizeAllowed(static_cast<std::uint64_t>(decoded->w), static_cast<std::uint64_t>(decoded->h))) {
         SetError(error, "picture size out of range: " + std::to_string(decoded->w) + " x " + std::to_string(decoded->h));
         return std::nullopt;
     }

@@ -5,7 +5,8 @@
 //   - Decoded pictures are converted to RGB565 by truncating each 8-bit channel; pixels with
 //     transparency are composed over black first (what drawing a picture onto a fresh bitmap gave).
 //     A GIF gives its first frame.
-//   - Pictures wider or higher than kMaxPictureSide pixels are refused, as are empty or damaged
+//   - Pictures wider or higher than kMaxPictureSide pixels, or larger than kMaxPicturePixels in all,
+//     are refused, as are empty or damaged
 //     files: the result is nullopt and ERROR (when given) receives a one-line reason. Decoding
 //     never reads past the bytes it is handed.
 //   - BMP files are bottom-up, uncompressed: 24 bits a pixel (each 5- or 6-bit channel widened by
@@ -24,6 +25,14 @@
 namespace nivora::video {
 
 inline constexpr int kMaxPictureSide = 16384;
+// At most 64 megapixels in all (a 16384 x 4096 strip, or 8192 x 8192): a few damaged header bytes
+// must not make one picture take gigabytes and seconds to decode.
+inline constexpr std::uint64_t kMaxPicturePixels = 8192ULL * 8192ULL;
+
+// Whether a picture of WIDTH x HEIGHT is within both limits.
+constexpr bool PictureSizeAllowed(std::uint64_t width, std::uint64_t height) {
+    return width <= kMaxPictureSide && height <= kMaxPictureSide && width * height <= kMaxPicturePixels;
+}
 
 // Decodes the picture held in BYTES (format found from its contents, not from a name).
 std::optional<Surface> DecodePicture(std::string_view bytes, std::string* error = nullptr);

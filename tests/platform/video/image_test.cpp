@@ -162,7 +162,8 @@ TEST(DecodePicture, DamagedInputGivesAReasonNotACrash) {
 }
 
 TEST(DecodePicture, RefusesHeadersThatAnnounceHugePictures) {
-    // Headers claiming 100000-pixel sides are refused before anything is decoded or allocated.
+    // Headers claiming 100000-pixel sides, or too many pixels in all, are refused before anything
+    // is decoded or allocated.
     std::string png = EncodeWithSdl("png");
     png[16] = 0;
     png[17] = 1;  // width 0x000186A0 = 100000
@@ -181,7 +182,10 @@ TEST(DecodePicture, RefusesHeadersThatAnnounceHugePictures) {
     gifFrame += std::string("\x01\x01\x01\x01\x00\x00\x00", 7);
     gifFrame += std::string("\x21\xF9\x04\x00\x00\x00\x00\x00\x01\x01", 10);  // stray bytes after it
     gifFrame += std::string("\x2C\x00\x00\x00\x00\xFF\xFF\xFF\xFF\x00\x02\x02\x44\x01\x00\x3B", 16);
-    for (const std::string& bytes : {png, bmp, jpg, gif, gifFrame}) {
+    // Each side allowed, 100 megapixels in all: refused too.
+    std::string gifArea = "GIF89a";
+    gifArea += std::string("\x10\x27\x10\x27", 4);  // 10000 x 10000
+    for (const std::string& bytes : {png, bmp, jpg, gif, gifFrame, gifArea}) {
         std::string error;
         EXPECT_FALSE(DecodePicture(bytes, &error));
         EXPECT_NE(error.find("out of range"), std::string::npos) << error;
