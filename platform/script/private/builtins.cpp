@@ -12,6 +12,8 @@
 
 #include "platform/script/convert.h"
 #include "platform/script/error.h"
+#include "platform/script/private/byte_strings.h"
+#include "platform/script/private/codepage.h"
 #include "platform/script/private/dates.h"
 #include "platform/script/private/interpreter.h"
 #include "platform/script/private/operators.h"
@@ -254,32 +256,66 @@ Value FnChr(Interpreter&, Args a) {
   if (n < 0 || n > 255) Raise(err::kInvalidCall);
   return Value::String(std::string(1, static_cast<char>(n)));
 }
-// Unicode code points of the Windows-1252 bytes 0x80 to 0x9F (0 where the code page has none).
-constexpr std::uint16_t kCp1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
 Value FnChrW(Interpreter&, Args a) {
   const std::int32_t n = Lng(a, 0);
   if (n < -32768 || n > 65535) Raise(err::kInvalidCall);
-  const std::int32_t c = n < 0 ? n + 65536 : n;
-  char byte = '?';
-  if (c < 0x80 || (c >= 0xA0 && c < 0x100)) {
-    byte = static_cast<char>(c);
-  } else {
-    for (int i = 0; i < 32; ++i) {
-      if (kCp1252High[i] == c) byte = static_cast<char>(0x80 + i);
-    }
-  }
-  return Value::String(std::string(1, byte));
+  return Value::String(std::string(1, codepage::FromUnicode(static_cast<std::uint32_t>(n < 0 ? n + 65536 : n))));
 }
 Value FnAscW(Interpreter&, Args a) {
   const std::string s = Str(a, 0);
   if (s.empty()) Raise(err::kInvalidCall);
-  const unsigned char b = static_cast<unsigned char>(s[0]);
-  const int code = (b >= 0x80 && b < 0xA0 && kCp1252High[b - 0x80]) ? kCp1252High[b - 0x80] : b;
-  return Value::Number(code);
+  return Value::Number(codepage::ToUnicode(static_cast<unsigned char>(s[0])));
+}
+
+// The byte-string forms: positions and lengths count bytes of the UTF-16LE form (byte_strings.h).
+Value FnLenB(Interpreter&, Args a) {
+  if (a[0].is_null()) return Value::Null();
+  return Value::Long(static_cast<std::int32_t>(ByteLength(Str(a, 0))));
+}
+Value FnLeftB(Interpreter&, Args a) {
+  if (a[0].is_null()) return Value::Null();
+  const std::string s = Str(a, 0);
+  const std::int32_t n = Lng(a, 1);
+  if (n < 0) Raise(err::kInvalidCall);
+  return Value::String(ByteSlice(s, 0, static_cast<std::size_t>(n)));
+}
+Value FnRightB(Interpreter&, Args a) {
+  if (a[0].is_null()) return Value::Null();
+  const std::string s = Str(a, 0);
+  const std::int32_t n = Lng(a, 1);
+  if (n < 0) Raise(err::kInvalidCall);
+  const std::size_t k = std::min(ByteLength(s), static_cast<std::size_t>(n));
+  return Value::String(ByteSlice(s, ByteLength(s) - k, k));
+}
+Value FnMidB(Interpreter&, Args a) {
+  if (a[0].is_null()) return Value::Null();
+  const std::string s = Str(a, 0);
+  const std::int32_t start = Lng(a, 1);
+  if (start < 1) Raise(err::kInvalidCall);
+  std::size_t len = std::string::npos;
+  if (Has(a, 2)) {
+    const std::int32_t n = Lng(a, 2);
+    if (n < 0) Raise(err::kInvalidCall);
+    len = static_cast<std::size_t>(n);
+  }
+  return Value::String(ByteSlice(s, static_cast<std::size_t>(start - 1), len));
+}
+Value FnInStrB(Interpreter&, Args a) {
+  std::size_t i = 0;
+  std::int32_t start = 1;
+  if (a.size() >= 3) {
+    if (a[0].is_null()) Raise(err::kInvalidNull);
+    start = Lng(a, 0);
+    if (start < 1) Raise(err::kInvalidCall);
+    i = 1;
+  }
+  if (a[i].is_null() || a[i + 1].is_null()) return Value::Null();
+  const std::string hay = Str(a, i), needle = Str(a, i + 1);
+  const bool text = a.size() >= 4 && TextMode(a, 3);
+  if (static_cast<std::size_t>(start) > ByteLength(hay)) return Value::Long(0);
+  if (needle.empty()) return Value::Long(start);
+  const std::size_t p = FindBytes(hay, needle, static_cast<std::size_t>(start - 1), text);
+  return Value::Long(p == std::string::npos ? 0 : static_cast<std::int32_t>(p + 1));
 }
 Value Radix(Args a, bool hex) {
   const Value v = Arg(a, 0);
@@ -846,7 +882,9 @@ const std::array kBuiltins{
     B("string", "String", 2, 2, FnString), B("strcomp", "StrComp", 2, 3, FnStrComp),
     B("strreverse", "StrReverse", 1, 1, FnStrReverse), B("asc", "Asc", 1, 1, FnAsc), B("ascw", "AscW", 1, 1, FnAscW),
     B("ascb", "AscB", 1, 1, FnAsc), B("chr", "Chr", 1, 1, FnChr), B("chrw", "ChrW", 1, 1, FnChrW),
-    B("chrb", "ChrB", 1, 1, FnChr), B("hex", "Hex", 1, 1, FnHex), B("oct", "Oct", 1, 1, FnOct),
+    B("chrb", "ChrB", 1, 1, FnChr), B("lenb", "LenB", 1, 1, FnLenB),
+    B("leftb", "LeftB", 2, 2, FnLeftB), B("rightb", "RightB", 2, 2, FnRightB), B("midb", "MidB", 2, 3, FnMidB),
+    B("instrb", "InStrB", 2, 4, FnInStrB), B("hex", "Hex", 1, 1, FnHex), B("oct", "Oct", 1, 1, FnOct),
     B("filter", "Filter", 2, 4, FnFilter), B("escape", "Escape", 1, 1, FnEscape),
     B("unescape", "Unescape", 1, 1, FnUnescape), B("cint", "CInt", 1, 1, FnCInt), B("clng", "CLng", 1, 1, FnCLng),
     B("csng", "CSng", 1, 1, FnCSng), B("cdbl", "CDbl", 1, 1, FnCDbl), B("ccur", "CCur", 1, 1, FnCCur),
