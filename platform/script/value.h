@@ -137,6 +137,20 @@ class Value {
   ArrayData* array() const { return static_cast<ArrayData*>(ref_.get()); }
   std::shared_ptr<ArrayData> array_ptr() const { return std::static_pointer_cast<ArrayData>(ref_); }
 
+  // Makes this value an Integer or a Long in place; what it held is released last.
+  void set_integer(std::int16_t x) {
+    type_ = VarType::Integer;
+    n_.cy = 0;
+    n_.i = x;
+    if (ref_) std::shared_ptr<void> old = std::move(ref_);
+  }
+  void set_long(std::int32_t x) {
+    type_ = VarType::Long;
+    n_.cy = 0;
+    n_.l = x;
+    if (ref_) std::shared_ptr<void> old = std::move(ref_);
+  }
+
   // A string this value owns alone (copied first when shared), for appending in place.
   std::string& mutable_str();
   // True when no other value shares this value's string, object or array.

@@ -93,6 +93,9 @@ struct BinaryExpr : Expr {
   bool lhs_literal = false, rhs_literal = false;
   // Both operands are locals or literals: read in place (set by the compile step).
   bool leaf = false;
+  // An arithmetic (+ - * \ Mod) or comparison operator whose operands are literals, locals, global
+  // variables or such arithmetic: tried first over plain integers (see Interpreter::TryInteger).
+  bool int_tree = false;
 };
 
 struct NewExpr : Expr {
@@ -128,6 +131,8 @@ struct AssignStmt : Stmt {
   ExprPtr target, value;
   bool is_set = false;
   bool append = false;  // "x = x & y" on a plain variable: appended in place
+  // A local or global variable given int_tree arithmetic: tried over plain integers first.
+  bool int_value = false;
 };
 
 struct DimItem {

@@ -36,6 +36,12 @@ void IndexLines(Unit& unit) {
   }
 }
 
+bool IntegerArithmetic(Op op) {
+  return op == Op::Add || op == Op::Sub || op == Op::Mul || op == Op::IntDiv || op == Op::Mod;
+}
+
+bool Comparison(Op op) { return op >= Op::Eq && op <= Op::Ge; }
+
 }  // namespace
 
 struct Interpreter::Scope {
@@ -340,6 +346,21 @@ void Interpreter::ResolveExpr(Expr* e, Scope& scope) {
                (x.kind == ExprKind::Name && static_cast<const NameExpr&>(x).ref == RefKind::Local);
       };
       b->leaf = in_place(*b->lhs) && in_place(*b->rhs);
+      auto int_operand = [](const Expr& x) {
+        switch (x.kind) {
+          case ExprKind::Literal: return true;
+          case ExprKind::Name: {
+            const RefKind r = static_cast<const NameExpr&>(x).ref;
+            return r == RefKind::Local || r == RefKind::Global;
+          }
+          case ExprKind::Binary: {
+            const auto& inner = static_cast<const BinaryExpr&>(x);
+            return inner.int_tree && IntegerArithmetic(inner.op);
+          }
+          default: return false;
+        }
+      };
+      b->int_tree = (IntegerArithmetic(b->op) || Comparison(b->op)) && int_operand(*b->lhs) && int_operand(*b->rhs);
       return;
     }
     case ExprKind::New: {
@@ -372,6 +393,11 @@ void Interpreter::ResolveStmt(Stmt& s, Scope& scope) {
           const auto& l = static_cast<const NameExpr&>(*b.lhs);
           a.append = l.ref == t.ref && l.index == t.index;
         }
+      }
+      if (!a.is_set && a.target->kind == ExprKind::Name && a.value->kind == ExprKind::Binary) {
+        const auto& t = static_cast<const NameExpr&>(*a.target);
+        const auto& b = static_cast<const BinaryExpr&>(*a.value);
+        a.int_value = b.int_tree && IntegerArithmetic(b.op) && (t.ref == RefKind::Local || t.ref == RefKind::Global);
       }
       return;
     }

@@ -604,6 +604,26 @@ void Interpreter::ExecAssign(const AssignStmt& s) {
   }
   if (!s.is_set && s.target->kind == ExprKind::Name) {
     const auto& n = static_cast<const NameExpr&>(*s.target);
+    if (s.int_value) {
+      Value* slot = nullptr;
+      if (n.ref == RefKind::Local) {
+        slot = &frame_->slots[n.index].get();
+      } else {
+        GlobalSlot& g = globals_[static_cast<std::size_t>(n.index)];
+        if (g.kind == GlobalKind::Variable) slot = &g.value;
+      }
+      if (slot && !slot->is_array()) {
+        const IntValue r = TryInteger(static_cast<const BinaryExpr&>(*s.value));
+        if (r.kind == VarType::Integer) {
+          slot->set_integer(static_cast<std::int16_t>(r.v));
+          return;
+        }
+        if (r.kind == VarType::Long) {
+          slot->set_long(static_cast<std::int32_t>(r.v));
+          return;
+        }
+      }
+    }
     if (n.ref == RefKind::Local) {
       Value v = Eval(*s.value);
       Value& slot = frame_->slots[n.index].get();
@@ -736,10 +756,10 @@ Flow Interpreter::ExecFor(const ForStmt& s) {
     var = RefOf(*s.var, true);
     for (;;) {
       if (small && i >= -32768 && i <= 32767) {
-        *var = Value::Integer(static_cast<std::int16_t>(i));
+        var->set_integer(static_cast<std::int16_t>(i));
       } else {
         if (i < INT32_MIN || i > INT32_MAX) Raise(err::kOverflow);
-        *var = Value::Long(static_cast<std::int32_t>(i));
+        var->set_long(static_cast<std::int32_t>(i));
       }
       if (st >= 0 ? i > limit : i < limit) break;
       Tick();
@@ -889,6 +909,16 @@ Value Interpreter::Eval(const Expr& e) {
     }
     case ExprKind::Binary: {
       const auto& b = static_cast<const BinaryExpr&>(e);
+      if (b.int_tree) {
+        if (b.op >= Op::Eq) {
+          const int c = TryIntegerCompare(b);
+          if (c >= 0) return Value::Boolean(c != 0);
+        } else {
+          const IntValue r = TryInteger(b);
+          if (r.kind == VarType::Integer) return Value::Integer(static_cast<std::int16_t>(r.v));
+          if (r.kind == VarType::Long) return Value::Long(static_cast<std::int32_t>(r.v));
+        }
+      }
       if (b.leaf) {
         auto operand = [this](const Expr& x) -> const Value& {
           if (x.kind == ExprKind::Literal) return static_cast<const LiteralExpr&>(x).value;
@@ -950,6 +980,69 @@ Value& Interpreter::Element(ArrayData& a, const std::vector<ExprPtr>& indices) {
     mul *= static_cast<std::int64_t>(a.upper[d]) + 1;
   }
   return a.items[static_cast<std::size_t>(offset)];
+}
+
+namespace {
+
+[[gnu::always_inline]] inline IntValue IntegerOf(const Value& v) {
+  if (v.type() == VarType::Integer) return {v.integer(), VarType::Integer};
+  if (v.type() == VarType::Long) return {v.long_value(), VarType::Long};
+  return {};
+}
+
+}  // namespace
+
+// Reads a literal or a variable in place; an int_tree operand that is an operator is computed.
+[[gnu::always_inline]] inline IntValue Interpreter::IntegerOperand(const Expr& e) {
+  if (e.kind == ExprKind::Literal) return IntegerOf(static_cast<const LiteralExpr&>(e).value);
+  if (e.kind == ExprKind::Binary) return TryInteger(static_cast<const BinaryExpr&>(e));
+  const auto& n = static_cast<const NameExpr&>(e);
+  if (n.ref == RefKind::Local) return IntegerOf(frame_->slots[n.index].get());
+  const GlobalSlot& g = globals_[static_cast<std::size_t>(n.index)];
+  if (g.kind != GlobalKind::Variable && g.kind != GlobalKind::Const) return {};
+  return IntegerOf(g.value);
+}
+
+IntValue Interpreter::TryInteger(const BinaryExpr& b) {
+  const IntValue x = IntegerOperand(*b.lhs);
+  if (x.kind == VarType::Empty) return {};
+  const IntValue y = IntegerOperand(*b.rhs);
+  if (y.kind == VarType::Empty) return {};
+  std::int64_t v;
+  switch (b.op) {
+    case Op::Add: v = x.v + y.v; break;
+    case Op::Sub: v = x.v - y.v; break;
+    case Op::Mul: v = x.v * y.v; break;
+    case Op::Mod:
+    case Op::IntDiv:
+      // Division by zero and the one overflowing quotient raise their errors in the general path.
+      if (y.v == 0) return {};
+      v = b.op == Op::Mod ? x.v % y.v : x.v / y.v;
+      break;
+    default: return {};
+  }
+  // Integer with Integer stays Integer while it fits, then Long; past Long the result is a Double.
+  if (x.kind == VarType::Integer && y.kind == VarType::Integer && v >= -32768 && v <= 32767) {
+    return {v, VarType::Integer};
+  }
+  if (v < INT32_MIN || v > INT32_MAX) return {};
+  return {v, VarType::Long};
+}
+
+int Interpreter::TryIntegerCompare(const BinaryExpr& b) {
+  const IntValue x = IntegerOperand(*b.lhs);
+  if (x.kind == VarType::Empty) return -1;
+  const IntValue y = IntegerOperand(*b.rhs);
+  if (y.kind == VarType::Empty) return -1;
+  switch (b.op) {
+    case Op::Eq: return x.v == y.v;
+    case Op::Ne: return x.v != y.v;
+    case Op::Lt: return x.v < y.v;
+    case Op::Gt: return x.v > y.v;
+    case Op::Le: return x.v <= y.v;
+    case Op::Ge: return x.v >= y.v;
+    default: return -1;
+  }
 }
 
 Value Interpreter::EvalBinary(const BinaryExpr& b) {

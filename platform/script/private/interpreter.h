@@ -76,6 +76,12 @@ class ArgPack {
   Value** ptrs_;
 };
 
+// An integer result of the integer arithmetic path: kind Integer or Long, or Empty for none.
+struct IntValue {
+  std::int64_t v = 0;
+  VarType kind = VarType::Empty;
+};
+
 enum class Flow : std::uint8_t { Next, ExitDo, ExitFor, ExitProc };
 
 class Interpreter {
@@ -159,6 +165,14 @@ class Interpreter {
   // The variable a name denotes, when it holds an array (for the indexing fast path).
   Value* ArrayVariable(const Expr& callee);
   Value EvalBinary(const BinaryExpr& b);
+  // An int_tree expression computed over plain integers. Its kind is VarType::Integer or Long when
+  // every operand is an Integer or Long and so is the result; Empty sends the caller to the general
+  // evaluation, which then reads the same operands again (such a tree only reads literals and
+  // variables, so nothing runs twice).
+  IntValue TryInteger(const BinaryExpr& b);
+  IntValue IntegerOperand(const Expr& e);
+  // An int_tree comparison of two Integer/Long operands: 1 true, 0 false, -1 when either is not one.
+  int TryIntegerCompare(const BinaryExpr& b);
   Value BinaryOp(const BinaryExpr& b, const Value& l, const Value& r);
   Value EvalName(const NameExpr& n, ArgPack* args, CallKind kind);
   Value EvalMember(const MemberExpr& m, ArgPack* args, CallKind kind);
