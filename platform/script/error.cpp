@@ -58,6 +58,7 @@ constexpr std::array kErrorTexts{
     ErrorText{451, "Object not a collection"},
     ErrorText{457, "This key is already associated with an element of this collection"},
     ErrorText{458, "Variable uses an Automation type not supported in VBScript"},
+    ErrorText{481, "Invalid picture"},
     ErrorText{500, "Variable is undefined"},
     ErrorText{501, "Illegal assignment"},
     ErrorText{502, "Object not safe for scripting"},

@@ -66,6 +66,7 @@ inline constexpr std::int32_t kArgNotOptional = 449;
 inline constexpr std::int32_t kWrongArgs = 450;
 inline constexpr std::int32_t kNotCollection = 451;
 inline constexpr std::int32_t kKeyExists = 457;
+inline constexpr std::int32_t kInvalidPicture = 481;
 inline constexpr std::int32_t kUndefined = 500;
 inline constexpr std::int32_t kIllegalAssignment = 501;
 inline constexpr std::int32_t kClassNotDefined = 506;

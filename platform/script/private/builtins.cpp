@@ -10,12 +10,14 @@
 #include <limits>
 #include <unordered_map>
 
+#include "platform/files/files.h"
 #include "platform/script/convert.h"
 #include "platform/script/error.h"
 #include "platform/script/private/byte_strings.h"
 #include "platform/script/private/codepage.h"
 #include "platform/script/private/dates.h"
 #include "platform/script/private/interpreter.h"
+#include "platform/script/private/objects.h"
 #include "platform/script/private/operators.h"
 
 namespace nivora::script {
@@ -842,7 +844,23 @@ Value FnMsgBox(Interpreter& in, Args a) {
 // message box takes its default answer.
 Value FnInputBox(Interpreter&, Args a) { return Value::String(Has(a, 2) ? Str(a, 2) : std::string()); }
 Value FnCreateObject(Interpreter& in, Args a) { return in.CreateObject(Str(a, 0)); }
-Value FnGetObject(Interpreter&, Args) { Raise(err::kCantCreate); }
+// No object server runs beside the engine: GetObject gives nothing. A file path that names no file
+// raises 432, as it does where the file is missing; anything else (a class, a moniker such as
+// "winmgmts:", a file no server opens) raises 429.
+Value FnGetObject(Interpreter& in, Args a) {
+  const std::string path = Has(a, 0) ? Str(a, 0) : std::string();
+  const bool moniker = path.find(':') != std::string::npos && path.find(':') > 1;
+  if (!path.empty() && !Has(a, 1) && !moniker && !(in.options.file_system && files::FileExists(path))) {
+    Raise(432, std::string(ErrorDescription(432)) + ": 'GetObject'");
+  }
+  Raise(err::kCantCreate, std::string(ErrorDescription(err::kCantCreate)) + ": 'GetObject'");
+}
+// LoadPicture() and LoadPicture("") give the empty picture. A host without file access sees no files.
+Value FnLoadPicture(Interpreter& in, Args a) {
+  const std::string path = Has(a, 0) ? Str(a, 0) : std::string();
+  if (!path.empty() && !in.options.file_system) Raise(err::kFileNotFound);
+  return Value::Object(LoadPictureObject(path));
+}
 Value FnEval(Interpreter& in, Args a) { return in.EvalText(Str(a, 0)); }
 Value FnExecute(Interpreter& in, Args a) {
   in.ExecuteText(Str(a, 0), false);
@@ -867,6 +885,8 @@ Value FnMajor(Interpreter&, Args) { return Value::Long(5); }
 Value FnMinor(Interpreter&, Args) { return Value::Long(8); }
 Value FnBuild(Interpreter&, Args) { return Value::Long(16384); }
 Value FnGetLocale(Interpreter&, Args) { return Value::Long(1033); }
+// Texts always read and print numbers and dates the en-US way: SetLocale accepts any locale, changes
+// nothing and answers the previous one, which is always en-US (1033), as GetLocale answers.
 Value FnSetLocale(Interpreter&, Args) { return Value::Long(1033); }
 
 constexpr int kMany = 1 << 20;
@@ -914,6 +934,7 @@ const std::array kBuiltins{
     B("formatdatetime", "FormatDateTime", 1, 2, FnFormatDateTime), IMPURE("msgbox", "MsgBox", 1, 5, FnMsgBox),
     B("inputbox", "InputBox", 1, 7, FnInputBox),
     IMPURE("createobject", "CreateObject", 1, 2, FnCreateObject), IMPURE("getobject", "GetObject", 0, 2, FnGetObject),
+    IMPURE("loadpicture", "LoadPicture", 0, 1, FnLoadPicture),
     IMPURE("eval", "Eval", 1, 1, FnEval), IMPURE("execute", "Execute", 1, 1, FnExecute),
     IMPURE("executeglobal", "ExecuteGlobal", 1, 1, FnExecuteGlobal), IMPURE("getref", "GetRef", 1, 1, FnGetRef),
     B("err", "Err", 0, 0, FnErr), B("rgb", "RGB", 3, 3, FnRGB),

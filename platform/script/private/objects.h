@@ -17,6 +17,9 @@ std::shared_ptr<Object> MakeDictionary();
 std::shared_ptr<Object> MakeRegExp();
 std::shared_ptr<Object> MakeFileSystem();
 std::shared_ptr<Object> MakeShell(Interpreter& interp);
+// LoadPicture: the picture object of the file at WINDOWS_PATH, or the empty picture for "".
+// Raises 53 when there is no such file, 481 when it holds no picture it knows.
+std::shared_ptr<Object> LoadPictureObject(std::string_view windows_path);
 std::shared_ptr<Object> MakeProcRef(Interpreter& interp, const ProcDecl& proc, std::shared_ptr<Interpreter*> life);
 
 // An instance of a script class.
