@@ -77,6 +77,9 @@ struct CallExpr : Expr {
   CallExpr() : Expr(ExprKind::Call) {}
   ExprPtr callee;
   std::vector<ExprPtr> args;  // null entries are omitted arguments
+  // At most kMaxSimpleArgs arguments, each a literal or a variable name (set by the compile step).
+  bool simple_args = false;
+  static constexpr std::size_t kMaxSimpleArgs = 4;
 };
 
 struct UnaryExpr : Expr {

@@ -326,6 +326,10 @@ void Interpreter::ResolveExpr(Expr* e, Scope& scope) {
       auto* c = static_cast<CallExpr*>(e);
       ResolveExpr(c->callee.get(), scope);
       for (ExprPtr& a : c->args) ResolveExpr(a.get(), scope);
+      c->simple_args = !c->args.empty() && c->args.size() <= CallExpr::kMaxSimpleArgs;
+      for (const ExprPtr& a : c->args) {
+        if (!a || a->parens || (a->kind != ExprKind::Literal && a->kind != ExprKind::Name)) c->simple_args = false;
+      }
       return;
     }
     case ExprKind::Unary: ResolveExpr(static_cast<UnaryExpr*>(e)->operand.get(), scope); return;

@@ -15,12 +15,16 @@ template <class Key, class Hash>
 class KeyIndex {
  public:
   const std::size_t* Find(const Key& k) const {
+    return FindIf(Hash()(k), [&k](const Key& stored) { return stored == k; });
+  }
+  // The key hashed to H for which SAME answers true.
+  template <class Same>
+  const std::size_t* FindIf(std::size_t h, Same same) const {
     if (slots_.empty()) return nullptr;
-    const std::size_t h = Hash()(k);
     for (std::size_t i = h & mask_;; i = (i + 1) & mask_) {
       const Slot& s = slots_[i];
       if (s.state == kEmpty) return nullptr;
-      if (s.state == kUsed && s.hash == h && s.key == k) return &s.pos;
+      if (s.state == kUsed && s.hash == h && same(s.key)) return &s.pos;
     }
   }
   void Insert(const Key& k, std::size_t pos) {
@@ -99,6 +103,12 @@ class Dictionary final : public NativeObject<Dictionary> {
     return true;
   }
 
+  // d(key) and d.Item(key), the commonest calls, go to Item without the member table.
+  Value Invoke(MemberId id, CallKind kind, Args args, const Value* assigned) override {
+    if (id == kDefaultMember || id == script::kDefaultMember) return Item(*this, kind, args, assigned);
+    return NativeObject::Invoke(id, kind, args, assigned);
+  }
+
   static constexpr MemberId kDefaultMember = 3;
   static std::span<const Member> Members() {
     static const std::array<Member, 10> kMembers{{
@@ -134,18 +144,19 @@ class Dictionary final : public NativeObject<Dictionary> {
       return kind == o.kind && number == o.number && object == o.object && text == o.text;
     }
   };
+  static std::size_t HashNumber(double number) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &number, sizeof bits);
+    bits ^= bits >> 33;
+    bits *= 0xff51afd7ed558ccdULL;
+    bits ^= bits >> 33;
+    return static_cast<std::size_t>(bits);
+  }
   struct KeyHash {
     std::size_t operator()(const DictKey& k) const {
       switch (k.kind) {
         case 's': return std::hash<std::string>()(k.text);
-        case 'n': {
-          std::uint64_t bits;
-          std::memcpy(&bits, &k.number, sizeof bits);
-          bits ^= bits >> 33;
-          bits *= 0xff51afd7ed558ccdULL;
-          bits ^= bits >> 33;
-          return static_cast<std::size_t>(bits);
-        }
+        case 'n': return HashNumber(k.number);
         case 'o': return std::hash<const void*>()(k.object);
         default: return static_cast<std::size_t>(k.kind);
       }
@@ -169,6 +180,13 @@ class Dictionary final : public NativeObject<Dictionary> {
   }
 
   Entry* Find(const Value& key) {
+    if (key.type() == VarType::Integer || key.type() == VarType::Long) {
+      // The commonest keys, looked up without building a DictKey.
+      const double n = key.type() == VarType::Integer ? key.integer() : key.long_value();
+      const std::size_t* pos =
+          index_.FindIf(HashNumber(n), [n](const DictKey& k) { return k.kind == 'n' && k.number == n; });
+      return pos ? &entries_[*pos] : nullptr;
+    }
     const std::size_t* pos = index_.Find(HashKey(key));
     return pos ? &entries_[*pos] : nullptr;
   }

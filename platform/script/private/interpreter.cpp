@@ -948,7 +948,7 @@ const Value& Interpreter::EvalRef(const Expr& e, Value& tmp) {
   return tmp;
 }
 
-Value* Interpreter::ArrayVariable(const Expr& callee) {
+Value* Interpreter::CalleeVariable(const Expr& callee) {
   if (callee.kind != ExprKind::Name) return nullptr;
   const auto& n = static_cast<const NameExpr&>(callee);
   Value* v = nullptr;
@@ -961,7 +961,7 @@ Value* Interpreter::ArrayVariable(const Expr& callee) {
   } else if (n.ref == RefKind::Field && frame_->me) {
     v = &frame_->me->fields[static_cast<std::size_t>(n.index)];
   }
-  return v && v->is_array() ? v : nullptr;
+  return v;
 }
 
 Value& Interpreter::Element(ArrayData& a, const std::vector<ExprPtr>& indices) {
@@ -1245,13 +1245,57 @@ void Interpreter::PrepareArgs(const std::vector<ExprPtr>& exprs, ArgPack& pack) 
   }
 }
 
+bool Interpreter::CallObjectVariable(const CallExpr& c, const Value& v, CallKind kind, const Value* assigned,
+                                     Value& result) {
+  const std::size_t count = c.args.size();
+  // Copies of the literal arguments (a by-reference parameter must not write to the literal).
+  struct Copies {
+    alignas(Value) unsigned char raw[CallExpr::kMaxSimpleArgs * sizeof(Value)];
+    std::size_t n = 0;
+    Value* Add(const Value& v) { return new (raw + n++ * sizeof(Value)) Value(v); }
+    ~Copies() {
+      for (std::size_t i = 0; i < n; ++i) reinterpret_cast<Value*>(raw)[i].~Value();
+    }
+  } copies;
+  Value* ptrs[CallExpr::kMaxSimpleArgs];
+  for (std::size_t i = 0; i < count; ++i) {
+    const Expr& x = *c.args[i];
+    if (x.kind == ExprKind::Literal) {
+      ptrs[i] = copies.Add(static_cast<const LiteralExpr&>(x).value);
+    } else if (const auto& n = static_cast<const NameExpr&>(x); n.ref == RefKind::Local) {
+      ptrs[i] = &frame_->slots[n.index].get();
+    } else if (Value* p = NameStorage(n, true)) {
+      ptrs[i] = p;
+    } else {
+      // A name that must be evaluated (a procedure, a constant...): the general path, which finds
+      // the storage of the earlier arguments again.
+      return false;
+    }
+  }
+  const Args args(ptrs, count);
+  Object* o = v.object();
+  if (!o->MayRunScript()) {
+    result = o->Invoke(kDefaultMember, kind, args, assigned);
+    return true;
+  }
+  const Value holder = v;  // the member may run code that releases the variable's object
+  result = holder.object()->Invoke(kDefaultMember, kind, args, assigned);
+  return true;
+}
+
 Value Interpreter::EvalCall(const CallExpr& c, CallKind kind) {
   const Expr& callee = *c.callee;
-  if (Value* arr = ArrayVariable(callee)) {
-    if (PureArgs(c.args)) return Element(*arr->array(), c.args);
-    // An index may run code that reallocates the array: keep it alive meanwhile.
-    const std::shared_ptr<ArrayData> hold = arr->array_ptr();
-    return Element(*hold, c.args);
+  if (Value* var = CalleeVariable(callee)) {
+    if (var->is_array()) {
+      if (PureArgs(c.args)) return Element(*var->array(), c.args);
+      // An index may run code that reallocates the array: keep it alive meanwhile.
+      const std::shared_ptr<ArrayData> hold = var->array_ptr();
+      return Element(*hold, c.args);
+    }
+    if (Value result; c.simple_args && var->is_object() && var->object() &&
+                      CallObjectVariable(c, *var, kind, nullptr, result)) {
+      return result;
+    }
   }
   ArgPack pack(c.args.size());
   if (callee.kind == ExprKind::Name) {
@@ -1387,14 +1431,20 @@ void Interpreter::Assign(const Expr& target, Value value, bool is_set) {
     }
     case ExprKind::Call: {
       const auto& c = static_cast<const CallExpr&>(target);
-      if (Value* arr = ArrayVariable(*c.callee)) {
-        if (PureArgs(c.args)) {
-          Element(*arr->array(), c.args) = std::move(value).Stored();
+      if (Value* var = CalleeVariable(*c.callee)) {
+        if (var->is_array()) {
+          if (PureArgs(c.args)) {
+            Element(*var->array(), c.args) = std::move(value).Stored();
+            return;
+          }
+          const std::shared_ptr<ArrayData> hold = var->array_ptr();
+          Element(*hold, c.args) = std::move(value).Stored();
           return;
         }
-        const std::shared_ptr<ArrayData> hold = arr->array_ptr();
-        Element(*hold, c.args) = std::move(value).Stored();
-        return;
+        if (Value ignored; c.simple_args && var->is_object() && var->object() &&
+                           CallObjectVariable(c, *var, kind, &value, ignored)) {
+          return;
+        }
       }
       ArgPack pack(c.args.size());
       if (c.callee->kind == ExprKind::Member) {

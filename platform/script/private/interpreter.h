@@ -162,8 +162,9 @@ class Interpreter {
   const Value& EvalRef(const Expr& e, Value& tmp);
   // The element of the array in STORAGE that the index expressions name.
   Value& Element(ArrayData& a, const std::vector<ExprPtr>& indices);
-  // The variable a name denotes, when it holds an array (for the indexing fast path).
-  Value* ArrayVariable(const Expr& callee);
+  // The variable CALLEE names when it is a local (not the running function's result), a field or a
+  // global variable: "v(args)" indexes it or calls its object's default member.
+  Value* CalleeVariable(const Expr& callee);
   Value EvalBinary(const BinaryExpr& b);
   // An int_tree expression computed over plain integers. Its kind is VarType::Integer or Long when
   // every operand is an Integer or Long and so is the result; Empty sends the caller to the general
@@ -178,6 +179,10 @@ class Interpreter {
   Value EvalMember(const MemberExpr& m, ArgPack* args, CallKind kind);
   Value EvalCall(const CallExpr& c, CallKind kind);
   Value EvalNew(const NewExpr& n);
+  // "v(args)" read or assigned (ASSIGNED not null) where V, the callee's variable, holds an object
+  // and the call has simple_args that all name storage or are literals: the default member gets them
+  // without an ArgPack. False when the call does not qualify (nothing was evaluated then).
+  bool CallObjectVariable(const CallExpr& c, const Value& v, CallKind kind, const Value* assigned, Value& result);
   Value ApplyArgs(const Value& v, ArgPack* args, CallKind kind);
   void PrepareArgs(const std::vector<ExprPtr>& exprs, ArgPack& pack);
   Value* RefOf(const Expr& e, bool declare, std::shared_ptr<ArrayData>* keep = nullptr);

@@ -1,0 +1,125 @@
+' "v(args)" where v is a variable holding an object: the default member gets the arguments, variables
+' by reference and literals as copies, from locals, globals and fields alike.
+
+' Dictionary keys of each numeric subtype are one key; text is another.
+Sub CountKeys()
+  Dim d, k, i
+  Set d = CreateObject("Scripting.Dictionary")
+  For i = 1 To 3000
+    k = i Mod 3
+    d(k) = d(k) + 1
+  Next
+  check d.Count, 3, "three keys from Integer remainders"
+  check d(0), 1000, "each counted"
+  k = CLng(1): d(k) = d(k) + 1
+  k = CDbl(1): d(k) = d(k) + 1
+  k = CByte(1): d(k) = d(k) + 1
+  k = CCur(1): d(k) = d(k) + 1
+  check d(1), 1004, "Long, Double, Byte and Currency 1 are the Integer key"
+  k = "1": d(k) = d(k) + 1
+  check d(k), 1, "text ""1"" is its own key"
+  check d.Count, 4, "one new key"
+  k = 40000: d(k) = "long"
+  check d(40000), "long", "a Long key read with a literal"
+  check d(CDbl(40000)), "long", "and with a Double"
+  k = 0.5: d(k) = "half"
+  check d(0.5), "half", "a fractional key"
+  ok IsEmpty(d(2.5)), "a missing fractional key reads Empty"
+  check d.Count, 7, "and is added"
+  d(-0) = "zero"
+  check d(0), "zero", "-0 is the key 0"
+End Sub
+CountKeys
+
+' The same at global level.
+Dim gd, gk, gi
+Set gd = CreateObject("Scripting.Dictionary")
+For gi = 1 To 100
+  gk = gi Mod 10
+  gd(gk) = gd(gk) + gi
+Next
+check gd(0), 550, "global dictionary and key"
+check gd("0"), Empty, "text key apart"
+
+' A default member that writes to its by-reference parameter.
+Class Bumper
+  Public calls
+  Public Default Function Bump(n)
+    n = n + 1
+    Bump = n
+    calls = calls + 1
+  End Function
+End Class
+Sub ByReference()
+  Dim b, x
+  Set b = New Bumper
+  x = 5
+  check b(x), 6, "default member result"
+  check x, 6, "a variable argument is passed by reference"
+  check b(5), 6, "a literal argument is a copy"
+  check b(5), 6, "so the literal is unchanged"
+  check b.calls, 3, "every call reached the member"
+End Sub
+ByReference
+
+' An argument that names a function is called first.
+Function Seven()
+  Seven = 7
+End Function
+Sub FunctionArgument()
+  Dim d
+  Set d = CreateObject("Scripting.Dictionary")
+  d(Seven) = "seven"
+  check d(7), "seven", "key from a function call"
+  check d(Seven), "seven", "read with the call"
+End Sub
+FunctionArgument
+
+' A default member that releases the variable holding its object.
+Dim gHolder
+Class Releaser
+  Public Default Function Item(k)
+    Set gHolder = Nothing
+    Item = k * 2
+  End Function
+  Private Sub Class_Terminate()
+    trace "releaser gone"
+  End Sub
+End Class
+Set gHolder = New Releaser
+check gHolder(21), 42, "the object lives until its member returns"
+ok gHolder Is Nothing, "and the variable was released"
+
+' A field holding a dictionary, inside the class.
+Class Tally
+  Private m
+  Private Sub Class_Initialize()
+    Set m = CreateObject("Scripting.Dictionary")
+  End Sub
+  Public Sub Add(k)
+    m(k) = m(k) + 1
+  End Sub
+  Public Function Count(k)
+    Count = m(k)
+  End Function
+End Class
+Dim counts: Set counts = New Tally
+counts.Add "a": counts.Add "a": counts.Add "b"
+check counts.Count("a"), 2, "field dictionary counts"
+check counts.Count("b"), 1, "second key"
+
+' Errors keep their numbers.
+On Error Resume Next
+Dim plain: Set plain = New Tally
+Dim r: r = plain(1)
+check Err.Number, 438, "no default member"
+Err.Clear
+Dim arr: arr = Array(1, 2)
+r = arr(5)
+check Err.Number, 9, "subscript out of range"
+Err.Clear
+Dim nada: Set nada = Nothing
+r = nada(1)
+check Err.Number, 91, "Nothing has no default member"
+Err.Clear
+On Error GoTo 0
