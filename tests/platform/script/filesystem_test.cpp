@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/files/files.h"
 #include "platform/script/convert.h"
 #include "platform/script/engine.h"
 #include "tests/support/temp_dir.h"
@@ -114,6 +115,35 @@ TEST_F(ScriptFileSystem, FailedCloseIsAnErrorAndCopiesAreWholeOrNothing) {
   EXPECT_EQ(dir_.Read("old.txt"), "old");
   EXPECT_EQ(Run("fso.CopyFile root & \"\\new.txt\", root & \"\\old.txt\"\n"), 0);
   EXPECT_EQ(dir_.Read("old.txt"), "new");
+}
+
+TEST(ScriptDrives, AMappedDriveIsListedAndNamesTheCurrentFolder) {
+  nivora::testing::TempDir dir;
+  dir.Write("Games/Roms/pac.zip", "x");
+  files::SetDriveFolder('Q', dir.path());
+  {
+    nivora::testing::ScopedCurrentFolder cwd(dir / "Games");
+    Engine engine;
+    ASSERT_TRUE(engine.Run("Set sh = CreateObject(\"WScript.Shell\")\ncur = sh.CurrentDirectory\n"
+                           "Set fso = CreateObject(\"Scripting.FileSystemObject\")\n"
+                           "For Each d In fso.Drives: letters = letters & d.DriveLetter: Next\n"
+                           "q = fso.GetFile(\"" + (dir / "Games/Roms/pac.zip").string() + "\").Drive.DriveLetter\n"
+                           "size = fso.GetDrive(\"Q:\\\").TotalSize\n"
+                           "root = fso.GetDrive(\"q\").RootFolder.SubFolders.Count\n"
+                           "sh.Environment(\"Process\")(\"NIVORA_SCRIPT_CHILD\") = \"seen\"\n"))
+        << engine.last_error().description;
+    EXPECT_EQ(ToString(*engine.Global("cur")), "Q:\\Games");
+    EXPECT_EQ(ToString(*engine.Global("letters")).find('Q') != std::string::npos, true);
+    EXPECT_EQ(ToString(*engine.Global("letters")).find('C') != std::string::npos, true);
+    EXPECT_EQ(ToString(*engine.Global("q")), "Q");
+    EXPECT_GT(ToDouble(*engine.Global("size")), 0.0);
+    EXPECT_EQ(ToLong(*engine.Global("root")), 1);
+    // What programs started from here inherit.
+    ASSERT_NE(std::getenv("NIVORA_SCRIPT_CHILD"), nullptr);
+    EXPECT_STREQ(std::getenv("NIVORA_SCRIPT_CHILD"), "seen");
+  }
+  ::unsetenv("NIVORA_SCRIPT_CHILD");
+  files::SetDriveFolder('Q', "/");
 }
 
 }  // namespace
