@@ -64,7 +64,7 @@ std::string CopyEntry(const std::string& from, const std::string& dest, bool fol
   const bool exists = fs::exists(to, ec);
   if (exists && !overwrite) Raise(err::kFileExists);
   if (!folder) {
-    if (exists && (fs::is_directory(to, ec) || IsReadOnly(to))) Raise(err::kPermissionDenied);
+    if (exists && (fs::is_directory(to, ec) || MayNotWrite(to))) Raise(err::kPermissionDenied);
     if (!(exists && fs::equivalent(src, to, ec))) WriteCopy(from, target);
   } else {
     if (exists && !fs::is_directory(to, ec)) Raise(err::kFileExists);

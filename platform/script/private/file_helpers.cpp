@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <ctime>
@@ -73,6 +74,10 @@ double LocalDateOf(std::int64_t seconds) {
 bool IsReadOnly(const std::filesystem::path& native) {
   struct stat st {};
   return ::stat(native.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) == 0;
+}
+
+bool MayNotWrite(const std::filesystem::path& native) {
+  return IsReadOnly(native) || ::access(native.c_str(), W_OK) != 0;
 }
 
 StreamFormat FormatArg(const Value& v) {

@@ -16,6 +16,23 @@ namespace {
 using namespace fso;
 namespace fs = std::filesystem;
 
+bool HasWildcards(const std::string& path) { return FileNamePart(path).find_first_of("*?") != std::string::npos; }
+
+// The entries a source argument names: itself, or the files (folders) its wildcard matches in its
+// folder, none of which raises 53 (76), as a missing entry does.
+std::vector<std::string> Sources(const std::string& path, bool folders) {
+  if (!HasWildcards(path)) return {path};
+  const std::string parent = ParentPart(path);
+  if (!files::FolderExists(parent.empty() ? "." : parent)) Raise(err::kPathNotFound);
+  std::vector<std::string> out;
+  for (const std::string& name : files::ListFolder(parent.empty() ? "." : parent, FileNamePart(path),
+                                                   folders ? files::EntryKind::Folder : files::EntryKind::File)) {
+    out.push_back(JoinPath(parent, name));
+  }
+  if (out.empty()) Raise(folders ? err::kPathNotFound : err::kFileNotFound);
+  return out;
+}
+
 class FileSystem final : public NativeObject<FileSystem> {
  public:
   std::string_view TypeName() const override { return "FileSystemObject"; }
@@ -87,17 +104,16 @@ class FileSystem final : public NativeObject<FileSystem> {
     if (!files::FolderExists(path)) Raise(err::kPathNotFound);
     return Value::Object(MakeEntry(path, true));
   }
-  // DeleteFile path [, force]: a read-only file goes only with force.
-  static Value DeleteFile(FileSystem&, CallKind, Args args, const Value*) {
+  // DeleteFile path [, force]: a read-only file goes only with force. The last component may hold
+  // wildcards; the first failure stops the rest.
+  static Value Delete(Args args, bool folder) {
     NeedArgs(args, 1, 2);
-    DeleteEntry(Arg(args, 0), false, HasArg(args, 1) && ToBoolean(args[1]));
+    const bool force = HasArg(args, 1) && ToBoolean(args[1]);
+    for (const std::string& path : Sources(Arg(args, 0), folder)) DeleteEntry(path, folder, force);
     return Value();
   }
-  static Value DeleteFolder(FileSystem&, CallKind, Args args, const Value*) {
-    NeedArgs(args, 1, 2);
-    DeleteEntry(Arg(args, 0), true, HasArg(args, 1) && ToBoolean(args[1]));
-    return Value();
-  }
+  static Value DeleteFile(FileSystem&, CallKind, Args args, const Value*) { return Delete(args, false); }
+  static Value DeleteFolder(FileSystem&, CallKind, Args args, const Value*) { return Delete(args, true); }
   static Value CreateFolder(FileSystem&, CallKind, Args args, const Value*) {
     NeedArgs(args, 1, 1);
     const std::string path = Arg(args, 0);
@@ -108,12 +124,18 @@ class FileSystem final : public NativeObject<FileSystem> {
     files::ClearListingCache();
     return Value::Object(MakeEntry(path, true));
   }
+  // With wildcards in the source the destination is a folder the matches go into.
   static Value CopyOrMove(Args args, bool move, bool folder) {
     NeedArgs(args, 2, 3);
-    if (move) {
-      (void)MoveEntry(Arg(args, 0), Arg(args, 1), folder);
-    } else {
-      (void)CopyEntry(Arg(args, 0), Arg(args, 1), folder, !HasArg(args, 2) || ToBoolean(args[2]));
+    const std::string source = Arg(args, 0);
+    std::string dest = Arg(args, 1);
+    if (HasWildcards(source) && (dest.empty() || !IsSep(dest.back()))) dest += '\\';
+    for (const std::string& path : Sources(source, folder)) {
+      if (move) {
+        (void)MoveEntry(path, dest, folder);
+      } else {
+        (void)CopyEntry(path, dest, folder, !HasArg(args, 2) || ToBoolean(args[2]));
+      }
     }
     return Value();
   }

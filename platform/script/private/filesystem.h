@@ -42,6 +42,8 @@ double LocalDateOf(std::int64_t seconds);
 
 // The read-only attribute: the owner may not write the file.
 bool IsReadOnly(const std::filesystem::path& native);
+// The file may not be replaced: it is read-only, or this process may not write it (another user's).
+bool MayNotWrite(const std::filesystem::path& native);
 
 enum class StreamFormat { Ansi, Unicode };
 // The format argument of OpenTextFile and OpenAsTextStream: -1 Unicode; 0 and -2 (the system's

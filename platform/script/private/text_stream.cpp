@@ -225,7 +225,7 @@ std::shared_ptr<Object> OpenTextStream(const std::string& path, int mode, bool c
                                         std::string(mark), "");
   }
   const std::filesystem::path native = ExistingOr(path, files::EntryKind::File, err::kFileNotFound);
-  if (mode != 1 && IsReadOnly(native)) Raise(err::kPermissionDenied);
+  if (mode != 1 && MayNotWrite(native)) Raise(err::kPermissionDenied);
   std::optional<std::string> old;
   if (mode != 2) {
     // Appending keeps the old bytes: a file that cannot be read cannot be appended to either.

@@ -177,3 +177,24 @@ Loop
 ok f.IsRootFolder, "ParentFolder reaches the root"
 ok f.ParentFolder Is Nothing, "the root has no parent"
 check fso.GetParentFolderName("C:\"), "", "GetParentFolderName of a root"
+
+' Wildcards in the last component of a source.
+root = "/tmp/" & fso.GetTempName() & "_wild"
+fso.CreateFolder root
+fso.CreateFolder fso.BuildPath(root, "to")
+For Each n In Array("a.tmp", "B.TMP", "keep.txt")
+  fso.CreateTextFile(fso.BuildPath(root, n)).Close
+Next
+fso.CopyFile fso.BuildPath(root, "*.tmp"), fso.BuildPath(root, "to")
+check fso.GetFolder(fso.BuildPath(root, "to")).Files.Count, 2, "CopyFile with a wildcard"
+fso.DeleteFile fso.BuildPath(root, "*.TMP")
+check fso.GetFolder(root).Files.Count, 1, "DeleteFile with a wildcard, names matched without regard to case"
+fso.MoveFile fso.BuildPath(root, "to\?.tmp"), root & "\"
+check fso.GetFolder(root).Files.Count, 3, "MoveFile with a wildcard"
+On Error Resume Next
+fso.DeleteFile fso.BuildPath(root, "*.none")
+check Err.Number, 53, "a wildcard that matches nothing"
+Err.Clear
+On Error GoTo 0
+fso.DeleteFolder root
+ok Not fso.FolderExists(root), "cleaned up"
