@@ -97,8 +97,13 @@ struct BinaryExpr : Expr {
   // Both operands are locals or literals: read in place (set by the compile step).
   bool leaf = false;
   // An arithmetic (+ - * \ Mod) or comparison operator whose operands are literals, locals, global
-  // variables or such arithmetic: tried first over plain integers (see Interpreter::TryInteger).
+  // variables, "a(i)" with simple_args (an array element when a holds an array) or such arithmetic:
+  // tried first over plain integers (see Interpreter::TryInteger).
   bool int_tree = false;
+  // How often in a row the integer path failed here, and the evaluations since it was last tried
+  // (see Interpreter::IntegerResult).
+  mutable std::uint8_t int_misses = 0;
+  mutable std::uint8_t int_skips = 0;
 };
 
 struct NewExpr : Expr {
@@ -134,7 +139,8 @@ struct AssignStmt : Stmt {
   ExprPtr target, value;
   bool is_set = false;
   bool append = false;  // "x = x & y" on a plain variable: appended in place
-  // A local or global variable given int_tree arithmetic: tried over plain integers first.
+  // A local or global variable, or an element of an array variable with simple_args indices, given
+  // int_tree arithmetic: tried over plain integers first.
   bool int_value = false;
 };
 

@@ -361,6 +361,11 @@ void Interpreter::ResolveExpr(Expr* e, Scope& scope) {
             const auto& inner = static_cast<const BinaryExpr&>(x);
             return inner.int_tree && IntegerArithmetic(inner.op);
           }
+          case ExprKind::Call: {
+            // An element of an array variable, when that is what the name holds as it runs.
+            const auto& c = static_cast<const CallExpr&>(x);
+            return c.simple_args && c.callee->kind == ExprKind::Name && !c.callee->parens;
+          }
           default: return false;
         }
       };
@@ -398,10 +403,17 @@ void Interpreter::ResolveStmt(Stmt& s, Scope& scope) {
           a.append = l.ref == t.ref && l.index == t.index;
         }
       }
-      if (!a.is_set && a.target->kind == ExprKind::Name && a.value->kind == ExprKind::Binary) {
-        const auto& t = static_cast<const NameExpr&>(*a.target);
+      if (!a.is_set && a.value->kind == ExprKind::Binary) {
         const auto& b = static_cast<const BinaryExpr&>(*a.value);
-        a.int_value = b.int_tree && IntegerArithmetic(b.op) && (t.ref == RefKind::Local || t.ref == RefKind::Global);
+        if (b.int_tree && IntegerArithmetic(b.op)) {
+          if (a.target->kind == ExprKind::Name) {
+            const RefKind r = static_cast<const NameExpr&>(*a.target).ref;
+            a.int_value = r == RefKind::Local || r == RefKind::Global;
+          } else if (a.target->kind == ExprKind::Call) {
+            const auto& c = static_cast<const CallExpr&>(*a.target);
+            a.int_value = c.simple_args && c.callee->kind == ExprKind::Name;
+          }
+        }
       }
       return;
     }

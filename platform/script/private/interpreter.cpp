@@ -602,6 +602,24 @@ void Interpreter::ExecAssign(const AssignStmt& s) {
       return;
     }
   }
+  if (s.int_value && s.target->kind == ExprKind::Call) {
+    // "a(i) = <integer arithmetic>": the value first, then the element, as Assign goes.
+    const IntValue r = IntegerResult(static_cast<const BinaryExpr&>(*s.value));
+    if (r.kind != VarType::Empty) {
+      const auto& c = static_cast<const CallExpr&>(*s.target);
+      Value* var = CalleeVariable(*c.callee);
+      Value* e = var && var->is_array() ? SimpleElement(*var->array(), c.args) : nullptr;
+      if (e && r.kind == VarType::Integer) {
+        e->set_integer(static_cast<std::int16_t>(r.v));
+      } else if (e) {
+        e->set_long(static_cast<std::int32_t>(r.v));
+      } else {
+        Assign(*s.target, r.kind == VarType::Integer ? Value::Integer(static_cast<std::int16_t>(r.v))
+                                                     : Value::Long(static_cast<std::int32_t>(r.v)), false);
+      }
+      return;
+    }
+  }
   if (!s.is_set && s.target->kind == ExprKind::Name) {
     const auto& n = static_cast<const NameExpr&>(*s.target);
     if (s.int_value) {
@@ -613,7 +631,7 @@ void Interpreter::ExecAssign(const AssignStmt& s) {
         if (g.kind == GlobalKind::Variable) slot = &g.value;
       }
       if (slot && !slot->is_array()) {
-        const IntValue r = TryInteger(static_cast<const BinaryExpr&>(*s.value));
+        const IntValue r = IntegerResult(static_cast<const BinaryExpr&>(*s.value));
         if (r.kind == VarType::Integer) {
           slot->set_integer(static_cast<std::int16_t>(r.v));
           return;
@@ -911,10 +929,10 @@ Value Interpreter::Eval(const Expr& e) {
       const auto& b = static_cast<const BinaryExpr&>(e);
       if (b.int_tree) {
         if (b.op >= Op::Eq) {
-          const int c = TryIntegerCompare(b);
+          const int c = IntegerCompareResult(b);
           if (c >= 0) return Value::Boolean(c != 0);
         } else {
-          const IntValue r = TryInteger(b);
+          const IntValue r = IntegerResult(b);
           if (r.kind == VarType::Integer) return Value::Integer(static_cast<std::int16_t>(r.v));
           if (r.kind == VarType::Long) return Value::Long(static_cast<std::int32_t>(r.v));
         }
@@ -996,11 +1014,19 @@ namespace {
 [[gnu::always_inline]] inline IntValue Interpreter::IntegerOperand(const Expr& e) {
   if (e.kind == ExprKind::Literal) return IntegerOf(static_cast<const LiteralExpr&>(e).value);
   if (e.kind == ExprKind::Binary) return TryInteger(static_cast<const BinaryExpr&>(e));
+  if (e.kind == ExprKind::Call) return IntegerElement(static_cast<const CallExpr&>(e));
   const auto& n = static_cast<const NameExpr&>(e);
   if (n.ref == RefKind::Local) return IntegerOf(frame_->slots[n.index].get());
   const GlobalSlot& g = globals_[static_cast<std::size_t>(n.index)];
   if (g.kind != GlobalKind::Variable && g.kind != GlobalKind::Const) return {};
   return IntegerOf(g.value);
+}
+
+IntValue Interpreter::IntegerElement(const CallExpr& c) {
+  Value* var = CalleeVariable(*c.callee);
+  if (!var || !var->is_array()) return {};
+  const Value* e = SimpleElement(*var->array(), c.args);
+  return e ? IntegerOf(*e) : IntValue{};
 }
 
 IntValue Interpreter::TryInteger(const BinaryExpr& b) {
@@ -1029,6 +1055,36 @@ IntValue Interpreter::TryInteger(const BinaryExpr& b) {
   return {v, VarType::Long};
 }
 
+namespace {
+
+constexpr std::uint8_t kIntegerMisses = 16;
+
+bool WorthTrying(const BinaryExpr& b) { return b.int_misses < kIntegerMisses || ++b.int_skips == 0; }
+
+void RecordTry(const BinaryExpr& b, bool worked) {
+  if (worked) {
+    b.int_misses = 0;
+  } else if (b.int_misses < 255) {
+    ++b.int_misses;
+  }
+}
+
+}  // namespace
+
+IntValue Interpreter::IntegerResult(const BinaryExpr& b) {
+  if (!WorthTrying(b)) return {};
+  const IntValue r = TryInteger(b);
+  RecordTry(b, r.kind != VarType::Empty);
+  return r;
+}
+
+int Interpreter::IntegerCompareResult(const BinaryExpr& b) {
+  if (!WorthTrying(b)) return -1;
+  const int r = TryIntegerCompare(b);
+  RecordTry(b, r >= 0);
+  return r;
+}
+
 int Interpreter::TryIntegerCompare(const BinaryExpr& b) {
   const IntValue x = IntegerOperand(*b.lhs);
   if (x.kind == VarType::Empty) return -1;
@@ -1043,6 +1099,40 @@ int Interpreter::TryIntegerCompare(const BinaryExpr& b) {
     case Op::Ge: return x.v >= y.v;
     default: return -1;
   }
+}
+
+const Value* Interpreter::InPlace(const Expr& e) {
+  if (e.kind == ExprKind::Literal) return &static_cast<const LiteralExpr&>(e).value;
+  if (e.kind != ExprKind::Name) return nullptr;
+  const auto& n = static_cast<const NameExpr&>(e);
+  if (n.ref == RefKind::Local) return &frame_->slots[n.index].get();
+  if (n.ref == RefKind::Global) {
+    const GlobalSlot& g = globals_[static_cast<std::size_t>(n.index)];
+    if (g.kind == GlobalKind::Variable || g.kind == GlobalKind::Const) return &g.value;
+  }
+  return nullptr;
+}
+
+Value* Interpreter::SimpleElement(ArrayData& a, const std::vector<ExprPtr>& indices) {
+  std::int32_t idx[CallExpr::kMaxSimpleArgs];
+  const std::size_t rank = indices.size();
+  for (std::size_t d = 0; d < rank; ++d) {
+    const Value* iv = InPlace(*indices[d]);
+    if (!iv || iv->is_object() || iv->is_array()) return nullptr;
+    if (iv->type() == VarType::Integer) idx[d] = iv->integer();
+    else if (iv->type() == VarType::Long) idx[d] = iv->long_value();
+    else idx[d] = -2;  // converted below, in order, as Element converts
+  }
+  if (rank != a.rank()) Raise(err::kSubscript);
+  std::int64_t offset = 0, mul = 1;
+  for (std::size_t d = 0; d < rank; ++d) {
+    std::int32_t i = idx[d];
+    if (i == -2) i = ToLong(*InPlace(*indices[d]));
+    if (i < 0 || i > a.upper[d]) Raise(err::kSubscript);
+    offset += i * mul;
+    mul *= static_cast<std::int64_t>(a.upper[d]) + 1;
+  }
+  return &a.items[static_cast<std::size_t>(offset)];
 }
 
 Value Interpreter::EvalBinary(const BinaryExpr& b) {
@@ -1287,6 +1377,9 @@ Value Interpreter::EvalCall(const CallExpr& c, CallKind kind) {
   const Expr& callee = *c.callee;
   if (Value* var = CalleeVariable(callee)) {
     if (var->is_array()) {
+      if (c.simple_args) {
+        if (Value* e = SimpleElement(*var->array(), c.args)) return *e;
+      }
       if (PureArgs(c.args)) return Element(*var->array(), c.args);
       // An index may run code that reallocates the array: keep it alive meanwhile.
       const std::shared_ptr<ArrayData> hold = var->array_ptr();
@@ -1433,6 +1526,12 @@ void Interpreter::Assign(const Expr& target, Value value, bool is_set) {
       const auto& c = static_cast<const CallExpr&>(target);
       if (Value* var = CalleeVariable(*c.callee)) {
         if (var->is_array()) {
+          if (c.simple_args) {
+            if (Value* e = SimpleElement(*var->array(), c.args)) {
+              *e = std::move(value).Stored();
+              return;
+            }
+          }
           if (PureArgs(c.args)) {
             Element(*var->array(), c.args) = std::move(value).Stored();
             return;

@@ -162,6 +162,11 @@ class Interpreter {
   const Value& EvalRef(const Expr& e, Value& tmp);
   // The element of the array in STORAGE that the index expressions name.
   Value& Element(ArrayData& a, const std::vector<ExprPtr>& indices);
+  // The element for simple_args indices read in place, or null when one is not a literal or a plain
+  // variable or holds an object or array (then nothing was evaluated). Raises what Element would.
+  Value* SimpleElement(ArrayData& a, const std::vector<ExprPtr>& indices);
+  // The storage of the literal or variable E for reading in place, or null when E needs evaluating.
+  const Value* InPlace(const Expr& e);
   // The variable CALLEE names when it is a local (not the running function's result), a field or a
   // global variable: "v(args)" indexes it or calls its object's default member.
   Value* CalleeVariable(const Expr& callee);
@@ -171,7 +176,12 @@ class Interpreter {
   // evaluation, which then reads the same operands again (such a tree only reads literals and
   // variables, so nothing runs twice).
   IntValue TryInteger(const BinaryExpr& b);
+  // TryInteger and TryIntegerCompare for the whole of B, skipped where they keep failing (operands
+  // of other subtypes): after 16 failures in a row only one evaluation in 256 tries again.
+  IntValue IntegerResult(const BinaryExpr& b);
+  int IntegerCompareResult(const BinaryExpr& b);
   IntValue IntegerOperand(const Expr& e);
+  IntValue IntegerElement(const CallExpr& c);
   // An int_tree comparison of two Integer/Long operands: 1 true, 0 false, -1 when either is not one.
   int TryIntegerCompare(const BinaryExpr& b);
   Value BinaryOp(const BinaryExpr& b, const Value& l, const Value& r);

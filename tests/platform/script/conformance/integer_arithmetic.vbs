@@ -127,3 +127,44 @@ Sub Mixed()
   check x, 33800, "its value"
 End Sub
 Mixed
+
+' Integer arithmetic over array elements, read and assigned.
+Function Elements()
+  Dim a(3), m(2, 2), k, t, d
+  a(0) = 32767: a(1) = CLng(5): a(2) = 2.5: a(3) = "7"
+  a(0) = a(0) + 1
+  t = TypeName(a(0)) & " " & a(0)
+  a(1) = a(1) * a(1) - 1
+  t = t & "|" & TypeName(a(1)) & " " & a(1)
+  a(2) = a(2) + 1
+  t = t & "|" & TypeName(a(2)) & " " & a(2)
+  a(3) = a(3) + 1
+  t = t & "|" & TypeName(a(3)) & " " & a(3)
+  k = 2.5: t = t & "|" & a(k)
+  k = "1": t = t & "|" & a(k)
+  k = CByte(1): t = t & "|" & a(k) Mod 7
+  For k = 0 To 2
+    m(k, 2 - k) = k * 10 + (2 - k)
+  Next
+  k = 1
+  m(k, k) = m(k, k) + m(2, 0) \ 3
+  t = t & "|" & m(1, 1) & " " & m(0, 2) & " " & m(2, 0)
+  Set d = CreateObject("Scripting.Dictionary")
+  k = 3
+  d(k) = k * 2 + 1
+  t = t & "|" & d(3)
+  On Error Resume Next
+  k = 4: a(k) = a(0) + 1
+  t = t & "|e" & Err.Number: Err.Clear
+  k = -1: t = t & "|" & (a(k) + 1)
+  t = t & "|e" & Err.Number: Err.Clear
+  k = Null: a(k) = 1
+  t = t & "|e" & Err.Number: Err.Clear
+  a(1) = a(0) + a(1) * 100000
+  t = t & "|" & TypeName(a(1)) & "e" & Err.Number: Err.Clear
+  m(1) = m(1, 1) + 1
+  t = t & "|e" & Err.Number: Err.Clear
+  Elements = t
+End Function
+check Elements(), "Long 32768|Long 24|Double 3.5|Double 8|3.5|24|3|17 2 20|7|e9|e9|e94|Longe0|e9", _
+      "elements: subtypes, indices of other subtypes, two dimensions, a Dictionary target, errors"
