@@ -1,7 +1,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <vector>
 #include <ctime>
 
 #include "platform/script/convert.h"
@@ -42,6 +44,42 @@ std::string ParentPart(const std::string& path) {
 std::string JoinPath(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
   return IsSep(folder.back()) ? folder + name : folder + '\\' + name;
+}
+
+std::string AbsolutePathName(const std::string& path, const std::string& current) {
+  std::string root, rest;
+  char sep = '\\';
+  if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]))) {
+    root = path.substr(0, 2) + '\\';
+    rest = path.substr(2);
+  } else if (!path.empty() && IsSep(path[0])) {
+    root = "/";
+    rest = path;
+    sep = '/';
+  } else {
+    if (current.empty()) return path;
+    const char joint = current.size() >= 2 && current[1] == ':' ? '\\' : '/';
+    return AbsolutePathName(current + joint + path, current);
+  }
+  std::vector<std::string> parts;
+  std::size_t i = 0;
+  while (i <= rest.size()) {
+    std::size_t end = i;
+    while (end < rest.size() && !IsSep(rest[end])) ++end;
+    const std::string part = rest.substr(i, end - i);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    i = end + 1;
+  }
+  std::string out = root;
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    if (k) out += sep;
+    out += parts[k];
+  }
+  return out;
 }
 
 std::filesystem::path ExistingOr(const std::string& path, files::EntryKind kind, std::int32_t error) {

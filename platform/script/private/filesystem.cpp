@@ -173,11 +173,9 @@ class FileSystem final : public NativeObject<FileSystem> {
   }
   static Value GetAbsolutePathName(FileSystem&, CallKind, Args args, const Value*) {
     NeedArgs(args, 1, 1);
-    const std::string p = Arg(args, 0);
-    if ((p.size() >= 2 && p[1] == ':') || (!p.empty() && IsSep(p[0]))) return Value::String(p);
     std::error_code ec;
-    std::string cwd = fs::current_path(ec).string();
-    return Value::String(cwd + "/" + p);
+    const fs::path cwd = fs::current_path(ec);
+    return Value::String(AbsolutePathName(Arg(args, 0), ec ? std::string() : WindowsFormOf(cwd)));
   }
   static Value GetTempName(FileSystem&, CallKind, Args args, const Value*) {
     NeedArgs(args, 0, 0);

@@ -72,6 +72,11 @@ void DeleteEntry(const std::string& path, bool folder, bool force);
 
 // The File (FOLDER false) or Folder object of PATH; the entry need not exist.
 std::shared_ptr<Object> MakeEntry(const std::string& path, bool folder);
+// PATH made absolute against CURRENT (an absolute path, as WindowsFormOf gives the current folder)
+// and rid of "." and ".." components, as GetAbsolutePathName answers it: a drive path in Windows form
+// with backslashes ("c:\games\roms"), a path from the native root ("/tmp/x") in native form.
+std::string AbsolutePathName(const std::string& path, const std::string& current);
+
 // The Drive object of LETTER, and the Drives collection.
 std::shared_ptr<Object> MakeDrive(char letter);
 std::shared_ptr<Object> MakeDriveList();

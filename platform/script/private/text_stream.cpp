@@ -129,9 +129,9 @@ class TextStream final : public NativeObject<TextStream> {
     const std::int32_t n = ToLong(args[0]);
     if (n < 0) Raise(err::kInvalidCall);
     if (t.pos_ >= t.text_.size()) Raise(err::kPastEnd);
-    std::string part = t.text_.substr(t.pos_, static_cast<std::size_t>(n));
-    t.AdvanceTo(t.pos_ + part.size());
-    return Value::String(std::move(part));
+    std::string piece = t.text_.substr(t.pos_, static_cast<std::size_t>(n));
+    t.AdvanceTo(t.pos_ + piece.size());
+    return Value::String(std::move(piece));
   }
   static Value Write(TextStream& t, CallKind, Args args, const Value*) {
     NeedArgs(args, 1, 1);

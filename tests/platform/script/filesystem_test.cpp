@@ -11,6 +11,7 @@
 #include "platform/files/files.h"
 #include "platform/script/convert.h"
 #include "platform/script/engine.h"
+#include "platform/script/private/filesystem.h"
 #include "tests/support/temp_dir.h"
 
 namespace nivora::script {
@@ -117,6 +118,25 @@ TEST_F(ScriptFileSystem, FailedCloseIsAnErrorAndCopiesAreWholeOrNothing) {
   EXPECT_EQ(dir_.Read("old.txt"), "new");
 }
 
+struct AbsoluteCase {
+  const char* path;
+  const char* current;
+  const char* absolute;
+};
+
+TEST(ScriptFileSystemPaths, AbsolutePathNameFoldsDotsAndKeepsTheForm) {
+  for (const AbsoluteCase& c : {AbsoluteCase{"roms\\pac.zip", "C:\\games", "C:\\games\\roms\\pac.zip"},
+                                AbsoluteCase{".", "C:\\games", "C:\\games"},
+                                AbsoluteCase{"..\\..\\..", "C:\\games", "C:\\"},
+                                AbsoluteCase{"C:\\a\\.\\b\\..\\c\\", "D:\\x", "C:\\a\\c"},
+                                AbsoluteCase{"c:/a//b", "", "c:\\a\\b"},
+                                AbsoluteCase{"C:x", "D:\\", "C:\\x"},
+                                AbsoluteCase{"/tmp/./x/../y", "C:\\x", "/tmp/y"},
+                                AbsoluteCase{"x", "/srv/cab", "/srv/cab/x"}}) {
+    EXPECT_EQ(fso::AbsolutePathName(c.path, c.current), c.absolute) << c.path << " in " << c.current;
+  }
+}
+
 TEST(ScriptDrives, AMappedDriveIsListedAndNamesTheCurrentFolder) {
   nivora::testing::TempDir dir;
   dir.Write("Games/Roms/pac.zip", "x");
@@ -130,12 +150,14 @@ TEST(ScriptDrives, AMappedDriveIsListedAndNamesTheCurrentFolder) {
                            "q = fso.GetFile(\"" + (dir / "Games/Roms/pac.zip").string() + "\").Drive.DriveLetter\n"
                            "size = fso.GetDrive(\"Q:\\\").TotalSize\n"
                            "root = fso.GetDrive(\"q\").RootFolder.SubFolders.Count\n"
-                           "sh.Environment(\"Process\")(\"NIVORA_SCRIPT_CHILD\") = \"seen\"\n"))
+                           "sh.Environment(\"Process\")(\"NIVORA_SCRIPT_CHILD\") = \"seen\"\n"
+                           "absolute = fso.GetAbsolutePathName(\"Roms\\pac.zip\")\n"))
         << engine.last_error().description;
     EXPECT_EQ(ToString(*engine.Global("cur")), "Q:\\Games");
     EXPECT_EQ(ToString(*engine.Global("letters")).find('Q') != std::string::npos, true);
     EXPECT_EQ(ToString(*engine.Global("letters")).find('C') != std::string::npos, true);
     EXPECT_EQ(ToString(*engine.Global("q")), "Q");
+    EXPECT_EQ(ToString(*engine.Global("absolute")), "Q:\\Games\\Roms\\pac.zip");
     EXPECT_GT(ToDouble(*engine.Global("size")), 0.0);
     EXPECT_EQ(ToLong(*engine.Global("root")), 1);
     // What programs started from here inherit.
