@@ -43,6 +43,10 @@ enum class RefKind : std::uint8_t {
   ClassMember,  // method or property of Me (index into the class's member table)
   Builtin,      // built-in function (index into the function table)
   Constant,     // a vb constant, value in NameExpr::constant
+  // A name of Execute or Eval text run in a procedure call that is none of the procedure's locals:
+  // a variable the text created in that call (Frame::dynamic) when there is one, else the global
+  // slot INDEX as for Global. Assigning it when no global variable exists creates the local.
+  Dynamic,
 };
 
 struct LiteralExpr : Expr {
@@ -58,6 +62,7 @@ struct NameExpr : Expr {
   int index = -1;
   int fallback_local = -1;  // implicit local of a procedure, used when no global of the name exists
   bool must_exist = false;  // Option Explicit: an undefined name is error 500
+  bool shadows_global = false;  // Dynamic declared by Dim or Const: never the global of the name
   Value constant;
   // Remembered binding to a named item's member: item index and member id.
   mutable int item = -1;
@@ -271,6 +276,8 @@ struct ProcDecl : Node {
   int num_locals = 0;
   int result_slot = -1;
   std::unordered_map<std::string, int> locals;  // lower-cased name to slot
+  // Undeclared names the body uses: slots used while no global of the name exists.
+  std::unordered_map<std::string, int> implicit_locals;
   const ClassDecl* owner = nullptr;
   const Unit* unit = nullptr;
 };
@@ -321,8 +328,6 @@ struct Unit {
   // Globals this text declares with Dim/Public/Private/Const, to create before it runs.
   std::vector<int> declared_globals;
   std::vector<int> declared_consts;
-  // Implicit locals of the global code run in a procedure's frame (Execute).
-  int extra_locals = 0;
 
   std::string LineText(int line) const;
 };

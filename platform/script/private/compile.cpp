@@ -53,6 +53,8 @@ struct Interpreter::Scope {
   std::unordered_map<std::string, int> implicit;
   std::unordered_set<std::string> unit_globals;
   std::unordered_set<std::string> unit_consts;
+  // Execute or Eval text run in a procedure call: the names its Dim and Const declare.
+  std::unordered_set<std::string> call_decls;
 };
 
 std::unique_ptr<Unit> Interpreter::Compile(std::string_view text, bool expression, const Frame* scope_frame) {
@@ -142,6 +144,9 @@ void Interpreter::CompileUnit(Unit& unit, const Frame* scope_frame) {
     scope.proc = const_cast<ProcDecl*>(scope_frame->proc);
     scope.cls = scope_frame->proc->owner;
     scope.fixed_locals = true;
+    std::vector<std::pair<const NameExpr*, bool>> call_decls;
+    CollectGlobalDecls(unit.body, call_decls);
+    for (const auto& [name, is_const] : call_decls) scope.call_decls.insert(name->name);
   }
   if (unit.expression) {
     ResolveExpr(unit.expression.get(), scope);
@@ -202,6 +207,7 @@ void Interpreter::CompileProc(ProcDecl& proc, Unit& unit, const ClassDecl* cls) 
   scope.next_slot = static_cast<int>(proc.locals.size());
   ResolveBlock(proc.body, scope);
   proc.num_locals = scope.next_slot;
+  proc.implicit_locals = std::move(scope.implicit);
 }
 
 void Interpreter::CompileClass(ClassDecl& cls, Unit& unit) {
@@ -291,6 +297,20 @@ void Interpreter::ResolveName(NameExpr& n, Scope& scope) {
       return;
     }
   }
+  if (scope.fixed_locals && scope.call_decls.count(n.name)) {
+    // Declared by Dim or Const in Execute text run in a procedure call: a variable of the call,
+    // the procedure's implicit local of the name when it has one.
+    auto it = scope.proc->implicit_locals.find(n.name);
+    if (it != scope.proc->implicit_locals.end()) {
+      n.ref = RefKind::Local;
+      n.index = it->second;
+    } else {
+      n.ref = RefKind::Dynamic;
+      n.index = GlobalSlotFor(n.name, n.spelled);
+      n.shadows_global = true;
+    }
+    return;
+  }
   const bool declared_here = unit_globals_ && unit_globals_->count(n.name);
   auto g = global_index_.find(n.name);
   const bool defined = g != global_index_.end() && globals_[static_cast<std::size_t>(g->second)].kind != GlobalKind::Undefined;
@@ -313,6 +333,15 @@ void Interpreter::ResolveName(NameExpr& n, Scope& scope) {
     auto it = scope.implicit.find(n.name);
     if (it == scope.implicit.end()) it = scope.implicit.emplace(n.name, scope.next_slot++).first;
     n.fallback_local = it->second;
+  } else if (scope.proc && scope.fixed_locals && !declared_here) {
+    // Execute or Eval text in a procedure call: the procedure's own implicit local of the name
+    // while no global has it, else a variable that text created in the call or the global.
+    auto it = scope.proc->implicit_locals.find(n.name);
+    if (it != scope.proc->implicit_locals.end() && !defined) {
+      n.fallback_local = it->second;
+    } else {
+      n.ref = RefKind::Dynamic;
+    }
   }
 }
 

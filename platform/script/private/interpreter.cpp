@@ -704,7 +704,11 @@ bool Interpreter::PureArgs(const std::vector<ExprPtr>& args) const {
 
 void Interpreter::ExecDim(const DimStmt& s) {
   for (const DimItem& item : s.items) {
-    if (!item.is_array) continue;
+    if (!item.is_array) {
+      // Dim in Execute text run in a procedure call makes the variable of the call.
+      if (item.name->ref == RefKind::Dynamic) (void)NameStorage(*item.name, true);
+      continue;
+    }
     Value* p = NameStorage(*item.name, true);
     if (!p || p->is_array()) continue;
     std::vector<std::int32_t> upper;
@@ -1258,6 +1262,9 @@ Value Interpreter::EvalName(const NameExpr& n, ArgPack* args, CallKind kind) {
     case RefKind::Constant:
       if (args && args->size()) Raise(err::kTypeMismatch);
       return n.constant;
+    case RefKind::Dynamic:
+      if (Value* v = FindDynamic(n, false)) return ApplyArgs(*v, args, kind);
+      [[fallthrough]];
     case RefKind::Global: {
       GlobalSlot& g = globals_[static_cast<std::size_t>(n.index)];
       switch (g.kind) {
@@ -1448,8 +1455,32 @@ Value* Interpreter::NameStorage(const NameExpr& n, bool declare) {
       g.kind = GlobalKind::Variable;
       return &g.value;
     }
+    case RefKind::Dynamic: {
+      if (Value* v = FindDynamic(n, false)) return v;
+      if (n.shadows_global) return declare ? FindDynamic(n, true) : nullptr;
+      GlobalSlot& g = globals_[static_cast<std::size_t>(n.index)];
+      if (g.kind == GlobalKind::Variable) return &g.value;
+      if (g.kind != GlobalKind::Undefined) return nullptr;
+      if (GlobalMember(n)) return nullptr;
+      if (!declare) return nullptr;
+      if (n.must_exist) RaiseNamed(err::kUndefined, n.spelled);
+      return FindDynamic(n, true);
+    }
     default: return nullptr;
   }
+}
+
+Value* Interpreter::FindDynamic(const NameExpr& n, bool create) {
+  std::unique_ptr<std::deque<DynamicLocal>>& table = frame_->dynamic;
+  if (table) {
+    for (DynamicLocal& d : *table) {
+      if (d.name == n.name) return &d.value;
+    }
+  }
+  if (!create) return nullptr;
+  if (!table) table = std::make_unique<std::deque<DynamicLocal>>();
+  table->push_back(DynamicLocal{n.name, Value()});
+  return &table->back().value;
 }
 
 Value* Interpreter::RefOf(const Expr& e, bool declare, std::shared_ptr<ArrayData>* keep) {
@@ -1503,7 +1534,7 @@ void Interpreter::Assign(const Expr& target, Value value, bool is_set) {
         InvokeClassMember(*frame_->me, n.index, kind, Args(), &value);
         return;
       }
-      if (n.ref == RefKind::Global) {
+      if (n.ref == RefKind::Global || (n.ref == RefKind::Dynamic && !n.shadows_global && !FindDynamic(n, false))) {
         GlobalSlot& g = globals_[static_cast<std::size_t>(n.index)];
         if (g.kind == GlobalKind::Undefined && GlobalMember(n)) {
           global_items_[static_cast<std::size_t>(n.item)]->Invoke(n.member, kind, Args(), &value);
@@ -1563,7 +1594,8 @@ void Interpreter::Assign(const Expr& target, Value value, bool is_set) {
           InvokeClassMember(*frame_->me, n.index, kind, pack.args(), &value);
           return;
         }
-        if (n.ref == RefKind::Global) {
+        if (n.ref == RefKind::Global ||
+            (n.ref == RefKind::Dynamic && !n.shadows_global && !FindDynamic(n, false))) {
           GlobalSlot& g = globals_[static_cast<std::size_t>(n.index)];
           if (g.kind == GlobalKind::Undefined && GlobalMember(n)) {
             global_items_[static_cast<std::size_t>(n.item)]->Invoke(n.member, kind, pack.args(), &value);

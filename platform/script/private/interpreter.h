@@ -35,12 +35,20 @@ struct Slot {
   Value& get() { return ref ? *ref : v; }
 };
 
+// A variable that Execute text created in a procedure call (see RefKind::Dynamic).
+struct DynamicLocal {
+  std::string name;  // lower case
+  Value value;
+};
+
 struct Frame {
   const ProcDecl* proc = nullptr;
   Slot* slots = nullptr;
   ClassInstance* me = nullptr;
   bool resume_next = false;
   std::vector<Value> with;
+  // Made on first use; a deque so that references to its values stay valid as it grows.
+  std::unique_ptr<std::deque<DynamicLocal>> dynamic;
 };
 
 // The state of the Err object.
@@ -197,6 +205,8 @@ class Interpreter {
   void PrepareArgs(const std::vector<ExprPtr>& exprs, ArgPack& pack);
   Value* RefOf(const Expr& e, bool declare, std::shared_ptr<ArrayData>* keep = nullptr);
   Value* NameStorage(const NameExpr& n, bool declare);
+  // The running frame's Execute-created variable N, made first when CREATE; else null.
+  Value* FindDynamic(const NameExpr& n, bool create);
   void Assign(const Expr& target, Value value, bool is_set);
   void StoreTo(Value& slot, Value value, bool is_set);
   Object* MemberTarget(const MemberExpr& m, Value& holder);
