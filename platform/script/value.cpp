@@ -29,16 +29,6 @@ std::string& Value::mutable_str() {
   return *static_cast<std::string*>(ref_.get());
 }
 
-Value Value::Stored() const& {
-  if (type_ != VarType::Array || !ref_) return *this;
-  return Array(std::make_shared<ArrayData>(*array()));
-}
-
-Value Value::Stored() && {
-  if (type_ == VarType::Array && ref_ && ref_.use_count() > 1) {
-    return Array(std::make_shared<ArrayData>(*array()));
-  }
-  return std::move(*this);
-}
+Value Value::CopiedArray() const { return Array(std::make_shared<ArrayData>(*array())); }
 
 }  // namespace nivora::script

@@ -157,11 +157,16 @@ class Value {
   bool unique() const { return ref_.use_count() <= 1; }
 
   // The value as an assignment stores it: arrays are copied unless this value is their only owner.
-  Value Stored() const&;
-  Value Stored() &&;
+  Value Stored() const& { return type_ == VarType::Array && ref_ ? CopiedArray() : *this; }
+  Value Stored() && {
+    if (type_ == VarType::Array && ref_ && ref_.use_count() > 1) return CopiedArray();
+    return std::move(*this);
+  }
 
  private:
   explicit Value(VarType t) : type_(t) {}
+  // An array value with a copy of this value's array.
+  Value CopiedArray() const;
 
   VarType type_ = VarType::Empty;
   union {

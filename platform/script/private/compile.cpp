@@ -393,7 +393,9 @@ void Interpreter::ResolveExpr(Expr* e, Scope& scope) {
           case ExprKind::Call: {
             // An element of an array variable, when that is what the name holds as it runs.
             const auto& c = static_cast<const CallExpr&>(x);
-            return c.simple_args && c.callee->kind == ExprKind::Name && !c.callee->parens;
+            if (!c.simple_args || c.callee->kind != ExprKind::Name) return false;
+            const RefKind r = static_cast<const NameExpr&>(*c.callee).ref;
+            return r == RefKind::Local || r == RefKind::Global || r == RefKind::Field;
           }
           default: return false;
         }

@@ -591,7 +591,11 @@ void Interpreter::ExecAssign(const AssignStmt& s) {
     Value* p = NameStorage(n, false);
     const auto& cat = static_cast<const BinaryExpr&>(*s.value);
     if (p && p->is_string() && Pure(*cat.rhs)) {
-      const Value rhs = Eval(*cat.rhs);
+      Value tmp;
+      const Value* in_place = InPlace(*cat.rhs);
+      // "s = s & s" appends a copy; a literal or another variable is read where it is.
+      if (!in_place || in_place == p) in_place = &(tmp = Eval(*cat.rhs));
+      const Value& rhs = *in_place;
       std::string& str = p->mutable_str();
       if (rhs.is_string()) {
         if (str.size() + rhs.str().size() > MaxStringBytes()) Raise(err::kOutOfMemory);
