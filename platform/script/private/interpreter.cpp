@@ -1010,6 +1010,17 @@ Value& Interpreter::Element(ArrayData& a, const std::vector<ExprPtr>& indices) {
 
 namespace {
 
+// X Mod Y and X \ Y for Integer or Long operands, Y not 0, in 32 bits (a much quicker division
+// than 64 bits); X \ -1 is negated instead, as -2147483648 \ -1 does not fit.
+inline std::int64_t RemainderOf(std::int64_t x, std::int64_t y) {
+  if (y == -1) return 0;
+  return static_cast<std::int32_t>(x) % static_cast<std::int32_t>(y);
+}
+inline std::int64_t QuotientOf(std::int64_t x, std::int64_t y) {
+  if (y == -1) return -x;
+  return static_cast<std::int32_t>(x) / static_cast<std::int32_t>(y);
+}
+
 [[gnu::always_inline]] inline IntValue IntegerOf(const Value& v) {
   if (v.type() == VarType::Integer) return {v.integer(), VarType::Integer};
   if (v.type() == VarType::Long) return {v.long_value(), VarType::Long};
@@ -1051,7 +1062,7 @@ IntValue Interpreter::TryInteger(const BinaryExpr& b) {
     case Op::IntDiv:
       // Division by zero and the one overflowing quotient raise their errors in the general path.
       if (y.v == 0) return {};
-      v = b.op == Op::Mod ? x.v % y.v : x.v / y.v;
+      v = b.op == Op::Mod ? RemainderOf(x.v, y.v) : QuotientOf(x.v, y.v);
       break;
     default: return {};
   }
@@ -1167,7 +1178,7 @@ Value Interpreter::BinaryOp(const BinaryExpr& b, const Value& l, const Value& r)
       case Op::Mod:
       case Op::IntDiv:
         if (y == 0) Raise(err::kDivisionByZero);
-        v = b.op == Op::Mod ? x % y : x / y;
+        v = b.op == Op::Mod ? RemainderOf(x, y) : QuotientOf(x, y);
         if (v < INT32_MIN || v > INT32_MAX) Raise(err::kOverflow);
         break;
       case Op::Eq: return Value::Boolean(x == y);
