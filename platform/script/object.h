@@ -65,6 +65,11 @@ class Object {
   // False when no member of this object ever runs script code: the engine then need not hold an
   // extra reference to the object while a member runs.
   virtual bool MayRunScript() const { return true; }
+  // For an object whose default member with one argument reads and writes a stored item (as a
+  // Dictionary's Item does): that item for KEY, added as Empty when missing, which the engine reads
+  // for "obj(key)" and assigns for "obj(key) = v" instead of calling the member. It must stay valid
+  // until the object is next called. Null: call the default member.
+  virtual Value* DefaultItem(const Value& /*key*/) { return nullptr; }
 };
 
 }  // namespace nivora::script

@@ -109,6 +109,12 @@ class Dictionary final : public NativeObject<Dictionary> {
     return NativeObject::Invoke(id, kind, args, assigned);
   }
 
+  Value* DefaultItem(const Value& key) override {
+    Entry* e = Find(key);
+    if (!e) e = &Insert(key, Value());
+    return &e->item;
+  }
+
   static constexpr MemberId kDefaultMember = 3;
   static std::span<const Member> Members() {
     static const std::array<Member, 10> kMembers{{
@@ -183,9 +189,13 @@ class Dictionary final : public NativeObject<Dictionary> {
     if (key.type() == VarType::Integer || key.type() == VarType::Long) {
       // The commonest keys, looked up without building a DictKey.
       const double n = key.type() == VarType::Integer ? key.integer() : key.long_value();
+      if (last_pos_ != kNoEntry && last_number_ == n) return &entries_[last_pos_];
       const std::size_t* pos =
           index_.FindIf(HashNumber(n), [n](const DictKey& k) { return k.kind == 'n' && k.number == n; });
-      return pos ? &entries_[*pos] : nullptr;
+      if (!pos) return nullptr;
+      last_number_ = n;
+      last_pos_ = *pos;
+      return &entries_[*pos];
     }
     const std::size_t* pos = index_.Find(HashKey(key));
     return pos ? &entries_[*pos] : nullptr;
@@ -198,7 +208,11 @@ class Dictionary final : public NativeObject<Dictionary> {
     return entries_.back();
   }
 
+  // Drops the remembered lookup: entries move or lose their keys.
+  void Forget() { last_pos_ = kNoEntry; }
+
   void Compact() {
+    Forget();
     std::vector<Entry> live;
     live.reserve(count_);
     for (Entry& e : entries_) {
@@ -256,6 +270,7 @@ class Dictionary final : public NativeObject<Dictionary> {
     const DictKey key = d.HashKey(args[0]);
     const std::size_t* pos = d.index_.Find(key);
     if (!pos) Raise(err::kElementNotFound);
+    d.Forget();
     Entry& e = d.entries_[*pos];
     d.index_.Erase(key);
     e.live = false;
@@ -270,6 +285,7 @@ class Dictionary final : public NativeObject<Dictionary> {
     std::vector<Entry> old;
     old.swap(d.entries_);
     d.index_.Clear();
+    d.Forget();
     d.count_ = 0;
     return Value();
   }
@@ -285,6 +301,7 @@ class Dictionary final : public NativeObject<Dictionary> {
     if (!found) Raise(err::kElementNotFound);
     if (d.Find(*v)) Raise(err::kKeyExists);
     const std::size_t pos = *found;
+    d.Forget();
     d.index_.Erase(old_key);
     d.entries_[pos].key = v->Stored();
     d.index_.Insert(d.HashKey(*v), pos);
@@ -300,6 +317,10 @@ class Dictionary final : public NativeObject<Dictionary> {
   }
 
   std::vector<Entry> entries_;
+  // The last Integer or Long key found and its entry ("d(k) = d(k) + 1" looks it up twice).
+  static constexpr std::size_t kNoEntry = static_cast<std::size_t>(-1);
+  double last_number_ = 0;
+  std::size_t last_pos_ = kNoEntry;
   KeyIndex<DictKey, KeyHash> index_;
   std::size_t count_ = 0;
   bool text_mode_ = false;

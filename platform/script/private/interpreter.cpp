@@ -970,11 +970,11 @@ const Value& Interpreter::EvalRef(const Expr& e, Value& tmp) {
       if (g.kind == GlobalKind::Variable || g.kind == GlobalKind::Const) return g.value;
     }
   }
-  tmp = Eval(e);
+  tmp = e.kind == ExprKind::Call ? EvalCall(static_cast<const CallExpr&>(e), CallKind::Get) : Eval(e);
   return tmp;
 }
 
-Value* Interpreter::CalleeVariable(const Expr& callee) {
+[[gnu::always_inline]] inline Value* Interpreter::CalleeVariable(const Expr& callee) {
   if (callee.kind != ExprKind::Name) return nullptr;
   const auto& n = static_cast<const NameExpr&>(callee);
   Value* v = nullptr;
@@ -1090,14 +1090,14 @@ void RecordTry(const BinaryExpr& b, bool worked) {
 
 }  // namespace
 
-IntValue Interpreter::IntegerResult(const BinaryExpr& b) {
+[[gnu::always_inline]] inline IntValue Interpreter::IntegerResult(const BinaryExpr& b) {
   if (!WorthTrying(b)) return {};
   const IntValue r = TryInteger(b);
   RecordTry(b, r.kind != VarType::Empty);
   return r;
 }
 
-int Interpreter::IntegerCompareResult(const BinaryExpr& b) {
+[[gnu::always_inline]] inline int Interpreter::IntegerCompareResult(const BinaryExpr& b) {
   if (!WorthTrying(b)) return -1;
   const int r = TryIntegerCompare(b);
   RecordTry(b, r >= 0);
@@ -1357,19 +1357,9 @@ void Interpreter::PrepareArgs(const std::vector<ExprPtr>& exprs, ArgPack& pack) 
   }
 }
 
-bool Interpreter::CallObjectVariable(const CallExpr& c, const Value& v, CallKind kind, const Value* assigned,
-                                     Value& result) {
+[[gnu::always_inline]] inline bool Interpreter::SimpleArgs(const CallExpr& c, Value** ptrs, LiteralCopies& copies) {
+  static_assert(CallExpr::kMaxSimpleArgs <= LiteralCopies::kMax);
   const std::size_t count = c.args.size();
-  // Copies of the literal arguments (a by-reference parameter must not write to the literal).
-  struct Copies {
-    alignas(Value) unsigned char raw[CallExpr::kMaxSimpleArgs * sizeof(Value)];
-    std::size_t n = 0;
-    Value* Add(const Value& v) { return new (raw + n++ * sizeof(Value)) Value(v); }
-    ~Copies() {
-      for (std::size_t i = 0; i < n; ++i) reinterpret_cast<Value*>(raw)[i].~Value();
-    }
-  } copies;
-  Value* ptrs[CallExpr::kMaxSimpleArgs];
   for (std::size_t i = 0; i < count; ++i) {
     const Expr& x = *c.args[i];
     if (x.kind == ExprKind::Literal) {
@@ -1384,15 +1374,14 @@ bool Interpreter::CallObjectVariable(const CallExpr& c, const Value& v, CallKind
       return false;
     }
   }
-  const Args args(ptrs, count);
-  Object* o = v.object();
-  if (!o->MayRunScript()) {
-    result = o->Invoke(kDefaultMember, kind, args, assigned);
-    return true;
-  }
-  const Value holder = v;  // the member may run code that releases the variable's object
-  result = holder.object()->Invoke(kDefaultMember, kind, args, assigned);
   return true;
+}
+
+Value Interpreter::InvokeDefault(const Value& v, CallKind kind, Args args, const Value* assigned) {
+  Object* o = v.object();
+  if (!o->MayRunScript()) return o->Invoke(kDefaultMember, kind, args, assigned);
+  const Value holder = v;  // the member may run code that releases the variable's object
+  return holder.object()->Invoke(kDefaultMember, kind, args, assigned);
 }
 
 Value Interpreter::EvalCall(const CallExpr& c, CallKind kind) {
@@ -1407,9 +1396,15 @@ Value Interpreter::EvalCall(const CallExpr& c, CallKind kind) {
       const std::shared_ptr<ArrayData> hold = var->array_ptr();
       return Element(*hold, c.args);
     }
-    if (Value result; c.simple_args && var->is_object() && var->object() &&
-                      CallObjectVariable(c, *var, kind, nullptr, result)) {
-      return result;
+    if (c.simple_args && var->is_object() && var->object()) {
+      LiteralCopies copies;
+      Value* ptrs[CallExpr::kMaxSimpleArgs];
+      if (SimpleArgs(c, ptrs, copies)) {
+        if (c.args.size() == 1) {
+          if (const Value* item = var->object()->DefaultItem(*ptrs[0])) return *item;
+        }
+        return InvokeDefault(*var, kind, Args(ptrs, c.args.size()), nullptr);
+      }
     }
   }
   ArgPack pack(c.args.size());
@@ -1586,9 +1581,19 @@ void Interpreter::Assign(const Expr& target, Value value, bool is_set) {
           Element(*hold, c.args) = std::move(value).Stored();
           return;
         }
-        if (Value ignored; c.simple_args && var->is_object() && var->object() &&
-                           CallObjectVariable(c, *var, kind, &value, ignored)) {
-          return;
+        if (c.simple_args && var->is_object() && var->object()) {
+          LiteralCopies copies;
+          Value* ptrs[CallExpr::kMaxSimpleArgs];
+          if (SimpleArgs(c, ptrs, copies)) {
+            if (c.args.size() == 1) {
+              if (Value* item = var->object()->DefaultItem(*ptrs[0])) {
+                *item = std::move(value).Stored();
+                return;
+              }
+            }
+            InvokeDefault(*var, kind, Args(ptrs, c.args.size()), &value);
+            return;
+          }
         }
       }
       ArgPack pack(c.args.size());

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -88,6 +89,24 @@ class ArgPack {
 struct IntValue {
   std::int64_t v = 0;
   VarType kind = VarType::Empty;
+};
+
+// Copies of literal arguments passed without an ArgPack (a by-reference parameter must not write to
+// the literal itself).
+class LiteralCopies {
+ public:
+  static constexpr std::size_t kMax = 4;
+  LiteralCopies() = default;
+  LiteralCopies(const LiteralCopies&) = delete;
+  LiteralCopies& operator=(const LiteralCopies&) = delete;
+  ~LiteralCopies() {
+    for (std::size_t i = 0; i < n_; ++i) reinterpret_cast<Value*>(raw_)[i].~Value();
+  }
+  Value* Add(const Value& v) { return new (raw_ + n_++ * sizeof(Value)) Value(v); }
+
+ private:
+  alignas(Value) unsigned char raw_[kMax * sizeof(Value)];
+  std::size_t n_ = 0;
 };
 
 enum class Flow : std::uint8_t { Next, ExitDo, ExitFor, ExitProc };
@@ -197,10 +216,12 @@ class Interpreter {
   Value EvalMember(const MemberExpr& m, ArgPack* args, CallKind kind);
   Value EvalCall(const CallExpr& c, CallKind kind);
   Value EvalNew(const NewExpr& n);
-  // "v(args)" read or assigned (ASSIGNED not null) where V, the callee's variable, holds an object
-  // and the call has simple_args that all name storage or are literals: the default member gets them
-  // without an ArgPack. False when the call does not qualify (nothing was evaluated then).
-  bool CallObjectVariable(const CallExpr& c, const Value& v, CallKind kind, const Value* assigned, Value& result);
+  // For "v(args)" with simple_args: points PTRS at the variables among the arguments and at copies of
+  // the literals (kept in COPIES), so that the default member gets them without an ArgPack. False
+  // when an argument is a name that must be evaluated (nothing was evaluated then).
+  bool SimpleArgs(const CallExpr& c, Value** ptrs, LiteralCopies& copies);
+  // Calls the default member of the object in variable V.
+  Value InvokeDefault(const Value& v, CallKind kind, Args args, const Value* assigned);
   Value ApplyArgs(const Value& v, ArgPack* args, CallKind kind);
   void PrepareArgs(const std::vector<ExprPtr>& exprs, ArgPack& pack);
   Value* RefOf(const Expr& e, bool declare, std::shared_ptr<ArrayData>* keep = nullptr);

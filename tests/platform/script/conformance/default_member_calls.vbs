@@ -108,6 +108,35 @@ counts.Add "a": counts.Add "a": counts.Add "b"
 check counts.Count("a"), 2, "field dictionary counts"
 check counts.Count("b"), 1, "second key"
 
+' A dictionary read twice in a row, then changed under the same key.
+Sub Relookups()
+  Dim d, k, i, x
+  Set d = CreateObject("Scripting.Dictionary")
+  k = 5: d(k) = "five"
+  check d(k), "five", "read back"
+  d.Remove 5
+  ok Not d.Exists(k), "removed right after a lookup"
+  d(k) = "again"
+  check d(5), "again", "added again"
+  check d.Count, 1, "once"
+  d.Key(5) = 6
+  ok Not d.Exists(5), "renamed key is gone"
+  check d(6), "again", "under its new name"
+  d.RemoveAll
+  ok Not d.Exists(6), "RemoveAll after a lookup"
+  For i = 1 To 40: d(i) = i * 2: Next
+  x = d(39)
+  For i = 1 To 30: d.Remove i: Next
+  check d.Count, 10, "most removed (the entries are compacted)"
+  check d(39), 78, "a key read before the compaction"
+  check d(40), 80, "and another"
+  Dim other: Set other = CreateObject("Scripting.Dictionary")
+  Set d(100) = other
+  ok d(100) Is other, "Set through the default member"
+  check d.Count, 11, "nothing else was added"
+End Sub
+Relookups
+
 ' Errors keep their numbers.
 On Error Resume Next
 Dim plain: Set plain = New Tally
