@@ -2,8 +2,11 @@
 // with the copy, move and delete steps the file system object shares with them.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
+#include <atomic>
+#include <string>
 
 #include "platform/script/convert.h"
 #include "platform/script/private/filesystem.h"
@@ -40,11 +43,33 @@ bool Inside(const fs::path& native, const fs::path& folder) {
   return a == b || (a.size() > b.size() && a.compare(0, b.size(), b) == 0 && (b.back() == '/' || a[b.size()] == '/'));
 }
 
-// Copies or moves a file without ever leaving a half-written destination.
-void WriteCopy(const std::string& from, const std::string& target) {
-  const std::optional<std::string> bytes = files::ReadWholeFile(from);
-  if (!bytes) Raise(err::kPermissionDenied);
-  if (!files::WriteFileAtomic(target, *bytes)) Raise(err::kPermissionDenied);
+// Copies a file without ever leaving a half-written destination: the bytes stream into a new file
+// beside the target (taking the source's permission bits, so a copied program still runs), which
+// then replaces the target in one step. A target that is a symbolic link keeps being a link.
+void WriteCopy(const fs::path& src, const fs::path& target) {
+  std::error_code ec;
+  fs::path to = target;
+  if (fs::is_symlink(to, ec)) {
+    const fs::path real = fs::canonical(to, ec);
+    if (!ec) to = real;
+  }
+  static std::atomic<unsigned> counter{0};
+  fs::path temp = to;
+  temp += ".copy-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+  bool ok = fs::copy_file(src, temp, fs::copy_options::overwrite_existing, ec) && !ec;
+  if (ok) {
+    const int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+    ok = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+  }
+  if (ok) {
+    fs::rename(temp, to, ec);
+    ok = !ec;
+  }
+  if (!ok) {
+    fs::remove(temp, ec);
+    Raise(err::kPermissionDenied);
+  }
 }
 
 }  // namespace
@@ -65,7 +90,7 @@ std::string CopyEntry(const std::string& from, const std::string& dest, bool fol
   if (exists && !overwrite) Raise(err::kFileExists);
   if (!folder) {
     if (exists && (fs::is_directory(to, ec) || MayNotWrite(to))) Raise(err::kPermissionDenied);
-    if (!(exists && fs::equivalent(src, to, ec))) WriteCopy(from, target);
+    if (!(exists && fs::equivalent(src, to, ec))) WriteCopy(src, to);
   } else {
     if (exists && !fs::is_directory(to, ec)) Raise(err::kFileExists);
     if (Inside(to, src)) Raise(err::kPermissionDenied);
@@ -96,7 +121,7 @@ std::string MoveEntry(const std::string& from, const std::string& dest, bool fol
     if (folder) {
       fs::copy(src, to, fs::copy_options::recursive, ec);
     } else {
-      WriteCopy(from, target);
+      WriteCopy(src, to);
     }
     if (!ec) fs::remove_all(src, ec);
   }

@@ -116,6 +116,15 @@ TEST_F(ScriptFileSystem, FailedCloseIsAnErrorAndCopiesAreWholeOrNothing) {
   EXPECT_EQ(dir_.Read("old.txt"), "old");
   EXPECT_EQ(Run("fso.CopyFile root & \"\\new.txt\", root & \"\\old.txt\"\n"), 0);
   EXPECT_EQ(dir_.Read("old.txt"), "new");
+  // A copied program keeps its permission bits; no temporary file is left beside the copy.
+  dir_.Write("run.sh", "#!/bin/sh\n");
+  fs::permissions(dir_ / "run.sh", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+  EXPECT_EQ(Run("fso.CopyFile root & \"\\run.sh\", root & \"\\copy.sh\"\n"), 0);
+  EXPECT_EQ(dir_.Read("copy.sh"), "#!/bin/sh\n");
+  EXPECT_EQ(Perms("copy.sh"), Perms("run.sh"));
+  for (const auto& e : fs::directory_iterator(dir_.path())) {
+    EXPECT_EQ(e.path().filename().string().find(".copy-"), std::string::npos) << e.path();
+  }
 }
 
 struct AbsoluteCase {
