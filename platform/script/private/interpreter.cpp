@@ -624,6 +624,12 @@ void Interpreter::ExecAssign(const AssignStmt& s) {
       return;
     }
   }
+  if (!s.is_set && s.target->kind == ExprKind::Call && static_cast<const CallExpr&>(*s.target).simple_args) {
+    Value v = Eval(*s.value);
+    if (!v.is_object() && AssignSimpleCall(static_cast<const CallExpr&>(*s.target), v)) return;
+    Assign(*s.target, std::move(v), false);
+    return;
+  }
   if (!s.is_set && s.target->kind == ExprKind::Name) {
     const auto& n = static_cast<const NameExpr&>(*s.target);
     if (s.int_value) {
@@ -658,6 +664,25 @@ void Interpreter::ExecAssign(const AssignStmt& s) {
     }
   }
   Assign(*s.target, Eval(*s.value), s.is_set);
+}
+
+bool Interpreter::AssignSimpleCall(const CallExpr& c, Value& v) {
+  Value* var = CalleeVariable(*c.callee);
+  if (!var) return false;
+  if (var->is_array()) {
+    Value* e = SimpleElement(*var->array(), c.args);
+    if (!e) return false;
+    *e = std::move(v).Stored();
+    return true;
+  }
+  if (c.args.size() != 1 || !var->is_object() || !var->object()) return false;
+  LiteralCopies copies;
+  Value* key;
+  if (!SimpleArgs(c, &key, copies)) return false;
+  Value* item = var->object()->DefaultItem(*key);
+  if (!item) return false;
+  *item = std::move(v).Stored();
+  return true;
 }
 
 bool Interpreter::Pure(const Expr& e) const {
@@ -1407,6 +1432,11 @@ Value Interpreter::EvalCall(const CallExpr& c, CallKind kind) {
       }
     }
   }
+  return EvalOtherCall(c, kind);
+}
+
+Value Interpreter::EvalOtherCall(const CallExpr& c, CallKind kind) {
+  const Expr& callee = *c.callee;
   ArgPack pack(c.args.size());
   if (callee.kind == ExprKind::Name) {
     const auto& n = static_cast<const NameExpr&>(callee);

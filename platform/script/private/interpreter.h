@@ -179,6 +179,10 @@ class Interpreter {
   void ExecReDim(const ReDimStmt& s);
   void ExecErase(const EraseStmt& s);
   void ExecAssign(const AssignStmt& s);
+  // "v(args) = V" (a Let of a non-object) where v's variable holds an array and the indices are
+  // simple, or an object with a DefaultItem for one simple argument: stores V there. False when it
+  // is none of those (V is untouched then and nothing was evaluated).
+  bool AssignSimpleCall(const CallExpr& c, Value& v);
   void FillPosition(ScriptError& e, const Node& at) const;
   // Under On Error Resume Next, records E in Err and answers true (the caller goes on); otherwise, and
   // always for the step limit, answers false (the caller rethrows).
@@ -215,6 +219,8 @@ class Interpreter {
   Value EvalName(const NameExpr& n, ArgPack* args, CallKind kind);
   Value EvalMember(const MemberExpr& m, ArgPack* args, CallKind kind);
   Value EvalCall(const CallExpr& c, CallKind kind);
+  // EvalCall of what is not an element or a simple default-member call of a variable.
+  [[gnu::noinline]] Value EvalOtherCall(const CallExpr& c, CallKind kind);
   Value EvalNew(const NewExpr& n);
   // For "v(args)" with simple_args: points PTRS at the variables among the arguments and at copies of
   // the literals (kept in COPIES), so that the default member gets them without an ArgPack. False
