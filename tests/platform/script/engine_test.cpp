@@ -320,6 +320,22 @@ TEST(EngineContext, EvaluateAndCall) {
   EXPECT_FALSE(engine.Evaluate("1 +").has_value());
 }
 
+TEST(EngineContext, ExecuteInAProcedureMakesVariablesOfEachCall) {
+  auto host = std::make_shared<FakeHost>();
+  Engine engine;
+  engine.AddNamedItem("ScriptObject", host, true);
+  ASSERT_TRUE(engine.Run("Class Marker\n  Sub Class_Terminate(): StoreIntVar 7, 1: End Sub\nEnd Class\n"
+                         "Function Counted()\n  Execute \"c = c + 1: Set held = New Marker\"\n"
+                         "  Counted = Eval(\"c\")\nEnd Function\n"));
+  for (int i = 0; i < 3; ++i) {
+    host->ints.erase(7);
+    EXPECT_EQ(ToLong(*engine.Call("Counted", {})), 1) << "every call starts without the variable";
+    EXPECT_EQ(host->ints[7], 1) << "what the call's variable held is released when the call returns";
+  }
+  EXPECT_FALSE(engine.Global("c").has_value());
+  EXPECT_FALSE(engine.Global("held").has_value());
+}
+
 TEST(EngineContext, ClosingTheEngineRunsClassTerminate) {
   auto host = std::make_shared<FakeHost>();
   {
