@@ -68,7 +68,8 @@ class Object {
   // For an object whose default member with one argument reads and writes a stored item (as a
   // Dictionary's Item does): that item for KEY, added as Empty when missing, which the engine reads
   // for "obj(key)" and assigns for "obj(key) = v" instead of calling the member. It must stay valid
-  // until the object is next called. Null: call the default member.
+  // until the object is next called, and asking again for the same key must give the same item
+  // (the engine may ask twice for one read). Null: call the default member.
   virtual Value* DefaultItem(const Value& /*key*/) { return nullptr; }
 };
 

@@ -610,13 +610,12 @@ void Interpreter::ExecAssign(const AssignStmt& s) {
     // "a(i) = <integer arithmetic>": the value first, then the element, as Assign goes.
     const IntValue r = IntegerResult(static_cast<const BinaryExpr&>(*s.value));
     if (r.kind != VarType::Empty) {
-      const auto& c = static_cast<const CallExpr&>(*s.target);
-      Value* var = CalleeVariable(*c.callee);
-      Value* e = var && var->is_array() ? SimpleElement(*var->array(), c.args) : nullptr;
-      if (e && r.kind == VarType::Integer) {
-        e->set_integer(static_cast<std::int16_t>(r.v));
-      } else if (e) {
-        e->set_long(static_cast<std::int32_t>(r.v));
+      if (Value* p = SimpleCallStorage(static_cast<const CallExpr&>(*s.target))) {
+        if (r.kind == VarType::Integer) {
+          p->set_integer(static_cast<std::int16_t>(r.v));
+        } else {
+          p->set_long(static_cast<std::int32_t>(r.v));
+        }
       } else {
         Assign(*s.target, r.kind == VarType::Integer ? Value::Integer(static_cast<std::int16_t>(r.v))
                                                      : Value::Long(static_cast<std::int32_t>(r.v)), false);
@@ -626,7 +625,12 @@ void Interpreter::ExecAssign(const AssignStmt& s) {
   }
   if (!s.is_set && s.target->kind == ExprKind::Call && static_cast<const CallExpr&>(*s.target).simple_args) {
     Value v = Eval(*s.value);
-    if (!v.is_object() && AssignSimpleCall(static_cast<const CallExpr&>(*s.target), v)) return;
+    if (!v.is_object()) {
+      if (Value* p = SimpleCallStorage(static_cast<const CallExpr&>(*s.target))) {
+        *p = std::move(v).Stored();
+        return;
+      }
+    }
     Assign(*s.target, std::move(v), false);
     return;
   }
@@ -666,23 +670,15 @@ void Interpreter::ExecAssign(const AssignStmt& s) {
   Assign(*s.target, Eval(*s.value), s.is_set);
 }
 
-bool Interpreter::AssignSimpleCall(const CallExpr& c, Value& v) {
+[[gnu::always_inline]] inline Value* Interpreter::SimpleCallStorage(const CallExpr& c) {
   Value* var = CalleeVariable(*c.callee);
-  if (!var) return false;
-  if (var->is_array()) {
-    Value* e = SimpleElement(*var->array(), c.args);
-    if (!e) return false;
-    *e = std::move(v).Stored();
-    return true;
-  }
-  if (c.args.size() != 1 || !var->is_object() || !var->object()) return false;
+  if (!var) return nullptr;
+  if (var->is_array()) return SimpleElement(*var->array(), c.args);
+  if (c.args.size() != 1 || !var->is_object() || !var->object()) return nullptr;
   LiteralCopies copies;
   Value* key;
-  if (!SimpleArgs(c, &key, copies)) return false;
-  Value* item = var->object()->DefaultItem(*key);
-  if (!item) return false;
-  *item = std::move(v).Stored();
-  return true;
+  if (!SimpleArgs(c, &key, copies)) return nullptr;
+  return var->object()->DefaultItem(*key);
 }
 
 bool Interpreter::Pure(const Expr& e) const {
@@ -1067,10 +1063,9 @@ inline std::int64_t QuotientOf(std::int64_t x, std::int64_t y) {
 }
 
 IntValue Interpreter::IntegerElement(const CallExpr& c) {
-  Value* var = CalleeVariable(*c.callee);
-  if (!var || !var->is_array()) return {};
-  const Value* e = SimpleElement(*var->array(), c.args);
-  return e ? IntegerOf(*e) : IntValue{};
+  // A stored item read again by the general path finds what this read found (or added).
+  const Value* p = SimpleCallStorage(c);
+  return p ? IntegerOf(*p) : IntValue{};
 }
 
 IntValue Interpreter::TryInteger(const BinaryExpr& b) {
@@ -1212,13 +1207,16 @@ Value Interpreter::BinaryOp(const BinaryExpr& b, const Value& l, const Value& r)
       case Op::Gt: return Value::Boolean(x > y);
       case Op::Le: return Value::Boolean(x <= y);
       case Op::Ge: return Value::Boolean(x >= y);
-      default: goto general;
+      default: return OtherBinaryOp(b, l, r);
     }
     if (!is_long && v >= -32768 && v <= 32767) return Value::Integer(static_cast<std::int16_t>(v));
     if (v >= INT32_MIN && v <= INT32_MAX) return Value::Long(static_cast<std::int32_t>(v));
     return Value::Double(static_cast<double>(v));
   }
-general:
+  return OtherBinaryOp(b, l, r);
+}
+
+Value Interpreter::OtherBinaryOp(const BinaryExpr& b, const Value& l, const Value& r) {
   switch (b.op) {
     case Op::Add:
     case Op::Sub:

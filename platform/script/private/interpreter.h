@@ -179,10 +179,10 @@ class Interpreter {
   void ExecReDim(const ReDimStmt& s);
   void ExecErase(const EraseStmt& s);
   void ExecAssign(const AssignStmt& s);
-  // "v(args) = V" (a Let of a non-object) where v's variable holds an array and the indices are
-  // simple, or an object with a DefaultItem for one simple argument: stores V there. False when it
-  // is none of those (V is untouched then and nothing was evaluated).
-  bool AssignSimpleCall(const CallExpr& c, Value& v);
+  // What "v(args)" with simple_args reads and assigns in place: the element when v's variable holds
+  // an array, the DefaultItem of one argument when it holds an object that has one. Null for
+  // anything else (nothing was evaluated then).
+  Value* SimpleCallStorage(const CallExpr& c);
   void FillPosition(ScriptError& e, const Node& at) const;
   // Under On Error Resume Next, records E in Err and answers true (the caller goes on); otherwise, and
   // always for the step limit, answers false (the caller rethrows).
@@ -216,6 +216,8 @@ class Interpreter {
   // An int_tree comparison of two Integer/Long operands: 1 true, 0 false, -1 when either is not one.
   int TryIntegerCompare(const BinaryExpr& b);
   Value BinaryOp(const BinaryExpr& b, const Value& l, const Value& r);
+  // BinaryOp of what is not two Integer or Long operands (or an operator they do not take).
+  [[gnu::noinline]] Value OtherBinaryOp(const BinaryExpr& b, const Value& l, const Value& r);
   Value EvalName(const NameExpr& n, ArgPack* args, CallKind kind);
   Value EvalMember(const MemberExpr& m, ArgPack* args, CallKind kind);
   Value EvalCall(const CallExpr& c, CallKind kind);

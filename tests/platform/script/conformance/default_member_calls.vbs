@@ -137,6 +137,38 @@ Sub Relookups()
 End Sub
 Relookups
 
+' Items in integer arithmetic: subtypes kept, other subtypes through the general rules, and a
+' default member of a script class called exactly once.
+Sub ItemArithmetic()
+  Dim d, k, b, n, r
+  Set d = CreateObject("Scripting.Dictionary")
+  k = 1: d(k) = 32767
+  d(k) = d(k) + 1
+  check TypeName(d(k)), "Long", "Integer item widened"
+  check d(k), 32768, "its value"
+  k = 2: d(k) = "5"
+  d(k) = d(k) + 1
+  check TypeName(d(k)), "Double", "text item made a Double"
+  k = 3
+  d(k) = d(k) * 2 + 1
+  check TypeName(d(k)), "Integer", "missing item read as Empty"
+  check d(k), 1, "Empty * 2 + 1"
+  k = 4: d(k) = Null
+  d(k) = d(k) + 1
+  ok IsNull(d(k)), "Null item stays Null"
+  k = 5: d(k) = CLng(7)
+  r = d(k) Mod 4 + d(1) \ 2
+  check r, 16387, "items of two keys in one expression"
+  check TypeName(r), "Long", "Long result"
+  Set b = New Bumper
+  n = 1
+  r = b(n) + 1
+  check r, 3, "class default member in arithmetic"
+  check b.calls, 1, "called once"
+  check n, 2, "with its argument by reference"
+End Sub
+ItemArithmetic
+
 ' Errors keep their numbers.
 On Error Resume Next
 Dim plain: Set plain = New Tally
