@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/files/files.h"
@@ -93,35 +94,57 @@ Value FnRight(Interpreter&, Args a) {
   const std::size_t k = std::min(s.size(), static_cast<std::size_t>(n));
   return Value::String(s.substr(s.size() - k));
 }
-Value FnMid(Interpreter&, Args a) {
-  if (a[0].is_null()) return Value::Null();
-  const std::string s = Str(a, 0);
+// Mid's (and MidB's) start, counted from 0, and length (npos when omitted); error 5 when out of range.
+struct MidSpan {
+  std::size_t start = 0;
+  std::size_t length = std::string::npos;
+};
+MidSpan MidArgs(Args a) {
   const std::int32_t start = Lng(a, 1);
   if (start < 1) Raise(err::kInvalidCall);
-  std::size_t len = std::string::npos;
+  MidSpan span{static_cast<std::size_t>(start - 1)};
   if (Has(a, 2)) {
     const std::int32_t n = Lng(a, 2);
     if (n < 0) Raise(err::kInvalidCall);
-    len = static_cast<std::size_t>(n);
+    span.length = static_cast<std::size_t>(n);
   }
-  if (static_cast<std::size_t>(start) > s.size()) return Value::String("");
-  return Value::String(s.substr(static_cast<std::size_t>(start - 1), len));
+  return span;
 }
-Value FnInStr(Interpreter&, Args a) {
-  std::size_t i = 0;
+Value FnMid(Interpreter&, Args a) {
+  if (a[0].is_null()) return Value::Null();
+  const std::string s = Str(a, 0);
+  const MidSpan span = MidArgs(a);
+  if (span.start >= s.size()) return Value::String("");
+  return Value::String(s.substr(span.start, span.length));
+}
+// InStr's (and InStrB's) arguments: the optional start first, the compare mode fourth. Nullopt
+// when either text is Null; a Null start is error 94.
+struct InStrQuery {
   std::int32_t start = 1;
+  std::string hay, needle;
+  bool text = false;
+};
+std::optional<InStrQuery> InStrArgs(Args a) {
+  InStrQuery q;
+  std::size_t i = 0;
   if (a.size() >= 3) {
     if (a[0].is_null()) Raise(err::kInvalidNull);
-    start = Lng(a, 0);
-    if (start < 1) Raise(err::kInvalidCall);
+    q.start = Lng(a, 0);
+    if (q.start < 1) Raise(err::kInvalidCall);
     i = 1;
   }
-  if (a[i].is_null() || a[i + 1].is_null()) return Value::Null();
-  const std::string hay = Str(a, i), needle = Str(a, i + 1);
-  const bool text = a.size() >= 4 && TextMode(a, 3);
-  if (static_cast<std::size_t>(start) > hay.size()) return Value::Long(0);
-  if (needle.empty()) return Value::Long(start);
-  const std::size_t p = FindText(hay, needle, static_cast<std::size_t>(start - 1), text);
+  if (a[i].is_null() || a[i + 1].is_null()) return std::nullopt;
+  q.hay = Str(a, i);
+  q.needle = Str(a, i + 1);
+  q.text = a.size() >= 4 && TextMode(a, 3);
+  return q;
+}
+Value FnInStr(Interpreter&, Args a) {
+  const std::optional<InStrQuery> q = InStrArgs(a);
+  if (!q) return Value::Null();
+  if (static_cast<std::size_t>(q->start) > q->hay.size()) return Value::Long(0);
+  if (q->needle.empty()) return Value::Long(q->start);
+  const std::size_t p = FindText(q->hay, q->needle, static_cast<std::size_t>(q->start - 1), q->text);
   return Value::Long(p == std::string::npos ? 0 : static_cast<std::int32_t>(p + 1));
 }
 Value FnInStrRev(Interpreter&, Args a) {
@@ -292,31 +315,15 @@ Value FnRightB(Interpreter&, Args a) {
 Value FnMidB(Interpreter&, Args a) {
   if (a[0].is_null()) return Value::Null();
   const std::string s = Str(a, 0);
-  const std::int32_t start = Lng(a, 1);
-  if (start < 1) Raise(err::kInvalidCall);
-  std::size_t len = std::string::npos;
-  if (Has(a, 2)) {
-    const std::int32_t n = Lng(a, 2);
-    if (n < 0) Raise(err::kInvalidCall);
-    len = static_cast<std::size_t>(n);
-  }
-  return Value::String(ByteSlice(s, static_cast<std::size_t>(start - 1), len));
+  const MidSpan span = MidArgs(a);
+  return Value::String(ByteSlice(s, span.start, span.length));
 }
 Value FnInStrB(Interpreter&, Args a) {
-  std::size_t i = 0;
-  std::int32_t start = 1;
-  if (a.size() >= 3) {
-    if (a[0].is_null()) Raise(err::kInvalidNull);
-    start = Lng(a, 0);
-    if (start < 1) Raise(err::kInvalidCall);
-    i = 1;
-  }
-  if (a[i].is_null() || a[i + 1].is_null()) return Value::Null();
-  const std::string hay = Str(a, i), needle = Str(a, i + 1);
-  const bool text = a.size() >= 4 && TextMode(a, 3);
-  if (static_cast<std::size_t>(start) > ByteLength(hay)) return Value::Long(0);
-  if (needle.empty()) return Value::Long(start);
-  const std::size_t p = FindBytes(hay, needle, static_cast<std::size_t>(start - 1), text);
+  const std::optional<InStrQuery> q = InStrArgs(a);
+  if (!q) return Value::Null();
+  if (static_cast<std::size_t>(q->start) > ByteLength(q->hay)) return Value::Long(0);
+  if (q->needle.empty()) return Value::Long(q->start);
+  const std::size_t p = FindBytes(q->hay, q->needle, static_cast<std::size_t>(q->start - 1), q->text);
   return Value::Long(p == std::string::npos ? 0 : static_cast<std::int32_t>(p + 1));
 }
 Value Radix(Args a, bool hex) {
