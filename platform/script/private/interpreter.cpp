@@ -611,14 +611,9 @@ void Interpreter::ExecAssign(const AssignStmt& s) {
     const IntValue r = IntegerResult(static_cast<const BinaryExpr&>(*s.value));
     if (r.kind != VarType::Empty) {
       if (Value* p = SimpleCallStorage(static_cast<const CallExpr&>(*s.target))) {
-        if (r.kind == VarType::Integer) {
-          p->set_integer(static_cast<std::int16_t>(r.v));
-        } else {
-          p->set_long(static_cast<std::int32_t>(r.v));
-        }
+        r.StoreTo(*p);
       } else {
-        Assign(*s.target, r.kind == VarType::Integer ? Value::Integer(static_cast<std::int16_t>(r.v))
-                                                     : Value::Long(static_cast<std::int32_t>(r.v)), false);
+        Assign(*s.target, r.ToValue(), false);
       }
       return;
     }
@@ -646,12 +641,8 @@ void Interpreter::ExecAssign(const AssignStmt& s) {
       }
       if (slot && !slot->is_array()) {
         const IntValue r = IntegerResult(static_cast<const BinaryExpr&>(*s.value));
-        if (r.kind == VarType::Integer) {
-          slot->set_integer(static_cast<std::int16_t>(r.v));
-          return;
-        }
-        if (r.kind == VarType::Long) {
-          slot->set_long(static_cast<std::int32_t>(r.v));
+        if (r.kind != VarType::Empty) {
+          r.StoreTo(*slot);
           return;
         }
       }
@@ -962,8 +953,7 @@ Value Interpreter::Eval(const Expr& e) {
           if (c >= 0) return Value::Boolean(c != 0);
         } else {
           const IntValue r = IntegerResult(b);
-          if (r.kind == VarType::Integer) return Value::Integer(static_cast<std::int16_t>(r.v));
-          if (r.kind == VarType::Long) return Value::Long(static_cast<std::int32_t>(r.v));
+          if (r.kind != VarType::Empty) return r.ToValue();
         }
       }
       if (b.leaf) {

@@ -89,6 +89,19 @@ class ArgPack {
 struct IntValue {
   std::int64_t v = 0;
   VarType kind = VarType::Empty;
+
+  // Only for a result of kind Integer or Long.
+  Value ToValue() const {
+    return kind == VarType::Integer ? Value::Integer(static_cast<std::int16_t>(v))
+                                    : Value::Long(static_cast<std::int32_t>(v));
+  }
+  void StoreTo(Value& slot) const {
+    if (kind == VarType::Integer) {
+      slot.set_integer(static_cast<std::int16_t>(v));
+    } else {
+      slot.set_long(static_cast<std::int32_t>(v));
+    }
+  }
 };
 
 // Copies of literal arguments passed without an ArgPack (a by-reference parameter must not write to
