@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/files/files.h"
+#include "platform/video/gif_decode.h"
 
 namespace nivora::video {
 namespace {
@@ -126,6 +127,8 @@ std::optional<Surface> DecodePicture(std::string_view bytes, std::string* error)
             return std::nullopt;
         }
     }
+    // GIFs go to giflib: SDL_image's GIF reader corrupts memory on some damaged LZW data.
+    if (IsGif(bytes)) return DecodeGif(bytes, error);
     InitDecoders();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (rw == nullptr) {
@@ -134,7 +137,7 @@ std::optional<Surface> DecodePicture(std::string_view bytes, std::string* error)
     }
     // The formats the cabinets' pictures come in (those the Windows picture loader read); anything
     // else, vector drawings among them, is refused before a decoder runs.
-    if (IMG_isPNG(rw) == 0 && IMG_isJPG(rw) == 0 && IMG_isBMP(rw) == 0 && IMG_isGIF(rw) == 0 &&
+    if (IMG_isPNG(rw) == 0 && IMG_isJPG(rw) == 0 && IMG_isBMP(rw) == 0 &&
         IMG_isTIF(rw) == 0 && IMG_isICO(rw) == 0 && IMG_isCUR(rw) == 0) {
         SDL_RWclose(rw);
         SetError(error, "not a PNG, JPEG, BMP, GIF, TIFF or icon picture");

@@ -149,6 +149,52 @@ TEST(DecodePicture, ReadsTheFirstFrameOfAGif) {
     EXPECT_EQ(pic->At(1, 0), 0x001F);
 }
 
+TEST(DecodePicture, GifTransparencyInterlaceAndDamage) {
+    // 1 x 4, palette red, green, blue, white; graphic control block: index 1 transparent.
+    // Lines in file order 0, 1, 2, 3 hold indices 0, 1, 2, 3; interlaced they land on rows 0, 2, 1, 3.
+    auto make = [](bool interlaced) {
+        std::string g("GIF89a\x01\x00\x04\x00\x81\x00\x00", 13);
+        g += std::string("\xFF\x00\x00\x00\xFF\x00\x00\x00\xFF\xFF\xFF\xFF", 12);
+        g += std::string("\x21\xF9\x04\x01\x00\x00\x01\x00", 8);
+        g += std::string("\x2C\x00\x00\x00\x00\x01\x00\x04\x00", 9);
+        g += interlaced ? '\x40' : '\x00';
+        // LZW, minimum code size 2, 3-bit codes: clear(4) 0 1 2 3 end(5).
+        g += std::string("\x02\x03\x44\x34\x05\x00\x3B", 7);
+        return g;
+    };
+    std::string error;
+    const auto plain = DecodePicture(make(false), &error);
+    ASSERT_TRUE(plain) << error;
+    ASSERT_EQ(plain->Height(), 4);
+    EXPECT_EQ(plain->At(0, 0), 0xF800);
+    EXPECT_EQ(plain->At(0, 1), 0x0000) << "the transparent colour reads as black";
+    EXPECT_EQ(plain->At(0, 2), 0x001F);
+    EXPECT_EQ(plain->At(0, 3), 0xFFFF);
+    const auto interlaced = DecodePicture(make(true), &error);
+    ASSERT_TRUE(interlaced) << error;
+    EXPECT_EQ(interlaced->At(0, 0), 0xF800);
+    EXPECT_EQ(interlaced->At(0, 2), 0x0000);
+    EXPECT_EQ(interlaced->At(0, 1), 0x001F);
+    EXPECT_EQ(interlaced->At(0, 3), 0xFFFF);
+    // Damaged LZW data that made the previous GIF reader corrupt memory: refused or decoded, never
+    // a crash (the address sanitizer watches this).
+    static const unsigned char kDamaged[] = {
+        0x47, 0x49, 0x46, 0x38, 0x37, 0x61, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x38, 0xcc, 0x03,
+        0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x47, 0x49, 0x46, 0x38, 0x37, 0x96, 0xfc, 0x2c, 0x03,
+        0x27, 0x03, 0x03, 0x03, 0x03, 0x2c, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0xcc, 0x03, 0x03, 0x03,
+        0x03, 0x03, 0x2c, 0x03, 0xfc, 0x03, 0xfc, 0x03, 0x3f, 0x03, 0x43, 0x03, 0x03, 0x38, 0xcc, 0x03,
+        0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0x47, 0x49, 0x46, 0x38, 0x37, 0x96, 0xfc, 0x2c, 0x03,
+        0x27, 0x03, 0x03, 0x03, 0x03, 0x2c, 0x03, 0x03, 0x03, 0x03, 0x03, 0x03, 0xcc, 0x03, 0x03, 0x03,
+        0x03, 0x03, 0x2c, 0x03, 0xfc, 0x03, 0xfc, 0x03, 0x3f, 0x03, 0x43, 0x43, 0x43, 0x43, 0x43, 0x43,
+        0x43, 0x43, 0x43, 0x43, 0x43, 0x43, 0x03, 0x03,
+    };
+    const std::string damaged(reinterpret_cast<const char*>(kDamaged), sizeof kDamaged);
+    (void)DecodePicture(damaged, &error);
+    const std::string truncated = make(false).substr(0, 36);
+    EXPECT_FALSE(DecodePicture(truncated.substr(0, 20), &error));
+    EXPECT_FALSE(error.empty());
+}
+
 TEST(DecodePicture, DamagedInputGivesAReasonNotACrash) {
     const std::string png = EncodeWithSdl("png");
     const std::string bmp = EncodeBmp(AllColours());
