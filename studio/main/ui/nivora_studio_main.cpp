@@ -271,7 +271,7 @@ void TNivoraStudioMain::BuildMainMenu() {
     item(pnp, "Import", [this] { btImportPnpClick(); });
     item(pnp, "Run Pandexo", [this] { RunPandexoClick(); });
     QMenu* controls = MainMenu->addMenu("Controls");
-    item(controls, "Configure", [this] { NotYetAvailableClick("Configure", false); });
+    item(controls, "Configure", [this] { ControlsConfigureClick(); });
     QMenu* tools = MainMenu->addMenu("Tools");
     item(tools, "Ledwiz / GPWiz Manager", [this] { NotYetAvailableClick("Ledwiz / GPWiz Manager", false); });
     item(tools, "Ini to Filter Convertor", [this] { NotYetAvailableClick("Ini to Filter Convertor", false); });

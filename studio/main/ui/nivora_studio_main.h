@@ -25,6 +25,7 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TChangeDisplayOrderDlg;
+class TControlDlg;
 class TExternalLauncherDlg;
 class THelpDlg;
 class THelpNivoraDlg;
@@ -82,6 +83,9 @@ class TNivoraStudioMain : public QMainWindow {
     void OpenLayoutInEditorClick();
     void NotYetAvailableClick(const std::string& caption, bool needs_screen);
 
+    // --- the list editors, the key editor and the plug-ins (main_list_editors.cpp) ---
+    void ControlsConfigureClick();
+
     // --- the views ---
     // Prepares a screen menu for the selection; false (with "No Screen Selected!") without one.
     bool PopupMenuListPopup();
@@ -137,6 +141,7 @@ class TNivoraStudioMain : public QMainWindow {
     TExternalLauncherDlg* ExternalLauncherDlg = nullptr;
     TSelectModuleDlg* SelectModuleDlg = nullptr;
     TChangeDisplayOrderDlg* ChangeDisplayOrderDlg = nullptr;
+    TControlDlg* ControlDlg = nullptr;
 
     std::string DailyPageAddress;
 
@@ -151,6 +156,7 @@ class TNivoraStudioMain : public QMainWindow {
     void BuildScreenMenus();
     void LoadIcons();
     void BuildPluginMenu();
+    void CreateListEditors();
     void EnableProject();
     int RequireScreen();
     std::string ScreenPathOf(int index) const { return project_.ScreenPath(index); }

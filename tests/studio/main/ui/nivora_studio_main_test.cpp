@@ -23,6 +23,7 @@
 #include "studio/main/ui/nivora_studio_main.h"
 #include "studio/main/ui/open_project_dlg.h"
 #include "tests/studio/main/rules/fake_prompts.h"
+#include "tests/studio/main/ui/qt_test_app.h"
 #include "tests/support/temp_dir.h"
 
 namespace nivora::studio {
@@ -30,14 +31,7 @@ namespace {
 
 using nivora::testing::TempDir;
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "studio_ui_tests";
-    static char* argv[] = {name, nullptr};
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0); // no display in test runs, whatever the runner passes
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+QApplication& App() { return testing::TestApp(); }
 
 class FakePickers final : public Pickers {
   public:
