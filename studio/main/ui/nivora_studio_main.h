@@ -26,6 +26,10 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TChangeDisplayOrderDlg;
 class TControlDlg;
+class TDisplayNamesDlg;
+class TGameListDlg;
+class TGameListTypeDlg;
+class TInitConvertDialog;
 class TExternalLauncherDlg;
 class THelpDlg;
 class THelpNivoraDlg;
@@ -85,6 +89,13 @@ class TNivoraStudioMain : public QMainWindow {
 
     // --- the list editors, the key editor and the plug-ins (main_list_editors.cpp) ---
     void ControlsConfigureClick();
+    void IniToFilterClick();
+    void AttachGameListClick();
+    void DefineExcludeListClick();
+    void ChangeDisplayNamesClick();
+    void DefineExceptionsClick();
+    void LayoutMappingClick();
+    void AttachPluginsClick();
 
     // --- the views ---
     // Prepares a screen menu for the selection; false (with "No Screen Selected!") without one.
@@ -142,6 +153,10 @@ class TNivoraStudioMain : public QMainWindow {
     TSelectModuleDlg* SelectModuleDlg = nullptr;
     TChangeDisplayOrderDlg* ChangeDisplayOrderDlg = nullptr;
     TControlDlg* ControlDlg = nullptr;
+    TGameListDlg* GameListDlg = nullptr;
+    TGameListTypeDlg* GameListTypeDlg = nullptr;
+    TInitConvertDialog* InitConvertDialog = nullptr;
+    TDisplayNamesDlg* DisplayNamesDlg = nullptr;
 
     std::string DailyPageAddress;
 
