@@ -7,10 +7,12 @@
 #include "studio/main/rules/studio_error.h"
 #include "studio/main/ui/control_dlg.h"
 #include "studio/main/ui/display_names_dlg.h"
+#include "studio/main/ui/exception_dlg.h"
 #include "studio/main/ui/game_list_dlg.h"
 #include "studio/main/ui/game_list_type_dlg.h"
 #include "studio/main/ui/init_convert_dialog.h"
 #include "studio/main/ui/main_guard.h"
+#include "studio/main/ui/multi_emu_list_dlg.h"
 #include "studio/main/ui/nivora_studio_main.h"
 
 namespace studio = nivora::studio;
@@ -20,6 +22,8 @@ void TNivoraStudioMain::CreateListEditors() {
     GameListDlg = new TGameListDlg(services_.prompts, this);
     GameListTypeDlg = new TGameListTypeDlg(this);
     DisplayNamesDlg = new TDisplayNamesDlg(services_.prompts, this);
+    ExceptionDlg = new TExceptionDlg(services_.prompts, this);
+    MultiEmuListDlg = new TMultiEmuListDlg(services_.prompts, services_.pickers, services_.run_dialog, this);
     InitConvertDialog = new TInitConvertDialog(services_.prompts, services_.pickers, this);
 }
 
@@ -61,8 +65,9 @@ void TNivoraStudioMain::AttachGameListClick() {
             if (!GameListDlg->FormShow() || services_.run_dialog(*GameListDlg) != QDialog::Accepted) return;
         }
         if (enhanced) {
-            NotYetAvailableClick("Multi-emulator GameList", false);
-            return;
+            MultiEmuListDlg->Setup(args);
+            MultiEmuListDlg->FormShow();
+            if (services_.run_dialog(*MultiEmuListDlg) != QDialog::Accepted) return;
         }
         if (import) {
             const auto file = services_.pickers.OpenFile("Select a Game List file", "All files|*.*");
@@ -98,6 +103,16 @@ void TNivoraStudioMain::ChangeDisplayNamesClick() {
         services_.run_dialog(*DisplayNamesDlg);
     });
 }
-void TNivoraStudioMain::DefineExceptionsClick() { NotYetAvailableClick("Define Exceptions", true); }
+void TNivoraStudioMain::DefineExceptionsClick() {
+    Guard([&] {
+        const int index = RequireScreen();
+        if (index < 0) return;
+        const studio::ScreenDialogArgs args = studio::ScreenArgs(project_, index);
+        if (!nivora::files::FileExists(args.FullPath())) return;
+        ExceptionDlg->Setup(args.config_file, args.screen_name, args.project_dir, args.app_dir);
+        ExceptionDlg->FormShow();
+        services_.run_dialog(*ExceptionDlg);
+    });
+}
 void TNivoraStudioMain::LayoutMappingClick() { NotYetAvailableClick("Layout Mapping", true); }
 void TNivoraStudioMain::AttachPluginsClick() { NotYetAvailableClick("Attach Plug'ins", true); }

@@ -26,6 +26,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TChangeDisplayOrderDlg;
 class TControlDlg;
+class TMultiEmuListDlg;
+class TExceptionDlg;
 class TDisplayNamesDlg;
 class TGameListDlg;
 class TGameListTypeDlg;
@@ -157,6 +159,8 @@ class TNivoraStudioMain : public QMainWindow {
     TGameListTypeDlg* GameListTypeDlg = nullptr;
     TInitConvertDialog* InitConvertDialog = nullptr;
     TDisplayNamesDlg* DisplayNamesDlg = nullptr;
+    TExceptionDlg* ExceptionDlg = nullptr;
+    TMultiEmuListDlg* MultiEmuListDlg = nullptr;
 
     std::string DailyPageAddress;
 

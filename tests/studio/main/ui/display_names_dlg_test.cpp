@@ -29,6 +29,7 @@ class DisplayNamesDlgTest : public ::testing::Test {
         d.FormShow();
     }
     std::string Title(int row) const { return d.NameListEditor->item(row, 1)->text().toStdString(); }
+    bool qt_ready = (testing::TestApp(), true);  // before the dialog below
     nivora::testing::TempDir app;
     nivora::testing::TempDir project;
     testing::FakePrompts prompts;
