@@ -5,12 +5,14 @@
 #include "studio/main/rules/config_file.h"
 #include "studio/main/rules/dialog_setup.h"
 #include "studio/main/rules/studio_error.h"
+#include "studio/main/ui/attach_plugin_dlg.h"
 #include "studio/main/ui/control_dlg.h"
 #include "studio/main/ui/display_names_dlg.h"
 #include "studio/main/ui/exception_dlg.h"
 #include "studio/main/ui/game_list_dlg.h"
 #include "studio/main/ui/game_list_type_dlg.h"
 #include "studio/main/ui/init_convert_dialog.h"
+#include "studio/main/ui/layout_map_dlg.h"
 #include "studio/main/ui/main_guard.h"
 #include "studio/main/ui/multi_emu_list_dlg.h"
 #include "studio/main/ui/nivora_studio_main.h"
@@ -24,6 +26,8 @@ void TNivoraStudioMain::CreateListEditors() {
     DisplayNamesDlg = new TDisplayNamesDlg(services_.prompts, this);
     ExceptionDlg = new TExceptionDlg(services_.prompts, this);
     MultiEmuListDlg = new TMultiEmuListDlg(services_.prompts, services_.pickers, services_.run_dialog, this);
+    LayoutMapDlg = new TLayoutMapDlg(services_.prompts, this);
+    AttachPluginDlg = new TAttachPluginDlg(services_, this);
     InitConvertDialog = new TInitConvertDialog(services_.prompts, services_.pickers, this);
 }
 
@@ -114,5 +118,20 @@ void TNivoraStudioMain::DefineExceptionsClick() {
         services_.run_dialog(*ExceptionDlg);
     });
 }
-void TNivoraStudioMain::LayoutMappingClick() { NotYetAvailableClick("Layout Mapping", true); }
-void TNivoraStudioMain::AttachPluginsClick() { NotYetAvailableClick("Attach Plug'ins", true); }
+void TNivoraStudioMain::LayoutMappingClick() {
+    Guard([&] {
+        const int index = RequireScreen();
+        if (index < 0) return;
+        LayoutMapDlg->Setup(studio::ScreenArgs(project_, index));
+        if (LayoutMapDlg->FormShow()) services_.run_dialog(*LayoutMapDlg);
+    });
+}
+void TNivoraStudioMain::AttachPluginsClick() {
+    Guard([&] {
+        const int index = RequireScreen();
+        if (index < 0) return;
+        AttachPluginDlg->Setup(studio::ScreenArgs(project_, index));
+        AttachPluginDlg->FormShow();
+        services_.run_dialog(*AttachPluginDlg);
+    });
+}

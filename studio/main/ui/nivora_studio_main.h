@@ -25,7 +25,9 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TChangeDisplayOrderDlg;
+class TAttachPluginDlg;
 class TControlDlg;
+class TLayoutMapDlg;
 class TMultiEmuListDlg;
 class TExceptionDlg;
 class TDisplayNamesDlg;
@@ -161,6 +163,8 @@ class TNivoraStudioMain : public QMainWindow {
     TDisplayNamesDlg* DisplayNamesDlg = nullptr;
     TExceptionDlg* ExceptionDlg = nullptr;
     TMultiEmuListDlg* MultiEmuListDlg = nullptr;
+    TLayoutMapDlg* LayoutMapDlg = nullptr;
+    TAttachPluginDlg* AttachPluginDlg = nullptr;
 
     std::string DailyPageAddress;
 

@@ -11,6 +11,7 @@
 #include "studio/main/rules/config_file.h"
 #include "studio/main/ui/exception_dlg.h"
 #include "studio/main/ui/game_details_dlg.h"
+#include "studio/main/ui/layout_map_dlg.h"
 #include "studio/main/ui/multi_emu_list_dlg.h"
 #include "tests/studio/main/rules/fake_prompts.h"
 #include "tests/studio/main/ui/qt_test_app.h"
@@ -115,6 +116,36 @@ TEST_F(ListEditorsTest, PerGameCommands) {
     EXPECT_EQ(project.Read("S.LIST.CFG.Exception"), "pacman=C:\\emu\\nes.exe -rom pacman\r\n");
     const std::string cfg = project.path().string() + "\\S.LIST.CFG";
     EXPECT_EQ(ReadConfigValue(cfg, "EXCEPTIONFILE"), cfg + ".Exception");
+}
+
+TEST_F(ListEditorsTest, LayoutMapAppliesAndResetWaitsForOk) {
+    app.Write("roms/pacman.zip", "");
+    app.Write("roms/galaga.zip", "");
+    app.MakeFolder("layout/arcade");
+    app.Write("projects/filters/Pac.fil", "pac\r\n");
+    project.Write("S.LIST.CFG", "TEMPLATEDIR=layout\r\nROMDIR=roms\r\nROMEXTENSION=zip\r\n");
+    TLayoutMapDlg d(prompts);
+    d.Setup({"S.LIST.CFG", "S", project.path().string(), app.path().string()});
+    ASSERT_TRUE(d.FormShow());
+    EXPECT_EQ(d.Rows(), (std::vector<std::string>{"galaga \"galaga\"", "pacman \"pacman\""}));
+    QTest::mouseClick(d.btApply, Qt::LeftButton);
+    EXPECT_EQ(prompts.messages.back(), "Choose the sub layout to associate first.");
+    d.ComboBoxFilter->setCurrentText("Pac");
+    QTest::mouseClick(d.btApplyFilter, Qt::LeftButton);
+    d.ComboBoxSubLayout->setCurrentText("[_Default_]");
+    QTest::mouseClick(d.btApply, Qt::LeftButton);
+    QTest::mouseClick(d.btOk, Qt::LeftButton);
+    EXPECT_EQ(project.Read("S.LIST.CFG.layoutmap"), "galaga \"galaga\"\r\npacman \"_Default_\"\r\n");
+    ASSERT_TRUE(d.FormShow());
+    EXPECT_EQ(d.Rows()[1], "pacman \"_Default_\"");
+    QTest::mouseClick(d.btReset, Qt::LeftButton);
+    EXPECT_EQ(prompts.questions.back(), "Do you confirm you want reset the layout mapping?");
+    EXPECT_EQ(d.Rows()[1], "pacman \"pacman\"");
+    QTest::mouseClick(d.ButtonCancel, Qt::LeftButton);
+    EXPECT_EQ(project.Read("S.LIST.CFG.layoutmap"), "galaga \"galaga\"\r\npacman \"_Default_\"\r\n") << "kept until Ok";
+    app.MakeFolder("flat");
+    project.Write("S.LIST.CFG", "TEMPLATEDIR=flat\r\n");
+    EXPECT_FALSE(d.FormShow());
 }
 
 } // namespace

@@ -17,7 +17,10 @@
 
 #include "studio/main/rules/config_file.h"
 #include "studio/main/ui/change_display_order_dlg.h"
+#include "studio/main/ui/attach_plugin_dlg.h"
 #include "studio/main/ui/control_dlg.h"
+#include "studio/main/ui/exception_dlg.h"
+#include "studio/main/ui/layout_map_dlg.h"
 #include "studio/main/ui/display_names_dlg.h"
 #include "studio/main/ui/game_list_dlg.h"
 #include "studio/main/ui/game_list_type_dlg.h"
@@ -327,7 +330,9 @@ TEST_F(StudioWindowTest, DialogsOfLaterVersionsSaySo) {
 TEST_F(StudioWindowTest, TheListEditorsAndTheKeyEditorOpenFromTheirMenus) {
     WriteFixtureProject();
     app.Write("roms/pacman.zip", "");
-    app.Write("Projects/Demo/MAME.LIST.CFG", "UseGameList=YES\r\nROMDIR=" + (app / "roms").string() + "\r\nROMEXTENSION=zip\r\n");
+    app.MakeFolder("layouts/mame/arcade");
+    app.Write("Projects/Demo/MAME.LIST.CFG", "UseGameList=YES\r\nROMDIR=" + (app / "roms").string() +
+                                                 "\r\nROMEXTENSION=zip\r\nTEMPLATEDIR=layouts\\mame\r\n");
     auto w = MakeWindow();
     OpenDemo(*w);
     SelectScreen(*w, "MAME");
@@ -341,6 +346,9 @@ TEST_F(StudioWindowTest, TheListEditorsAndTheKeyEditorOpenFromTheirMenus) {
     w->ListMenuItem("Define Exclude List")->trigger();
     EXPECT_EQ(mode, 1);
     w->ListMenuItem("Change Display Names")->trigger();
+    w->ListMenuItem("Define Exceptions")->trigger();
+    w->ListMenuItem("Layout Mapping")->trigger();
+    w->ListMenuItem("Attach Plug'ins")->trigger();
     std::string app_dir;
     OnDialog<TControlDlg>([&](TControlDlg& d) {
         app_dir = d.AppDir;
@@ -350,7 +358,8 @@ TEST_F(StudioWindowTest, TheListEditorsAndTheKeyEditorOpenFromTheirMenus) {
         if (a->text() == "Configure") a->trigger();
     EXPECT_EQ(app_dir, app.path().string());
     EXPECT_EQ(shown, (std::vector<std::string>{typeid(TOpenProjectDlg).name(), typeid(TGameListDlg).name(), typeid(TGameListDlg).name(),
-                                               typeid(TDisplayNamesDlg).name(), typeid(TControlDlg).name()}));
+                                               typeid(TDisplayNamesDlg).name(), typeid(TExceptionDlg).name(), typeid(TLayoutMapDlg).name(),
+                                               typeid(TAttachPluginDlg).name(), typeid(TControlDlg).name()}));
     EXPECT_TRUE(prompts.messages.empty()) << prompts.messages.front();
 }
 
