@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "frontend/core/program_main.h"
+#include "frontend/program/program_main.h"
 #include "platform/video/image.h"
 
 namespace {

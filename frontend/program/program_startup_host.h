@@ -3,9 +3,9 @@
 // elsewhere).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
-#include "frontend/core/program_screen_host.h"
 #include "frontend/core/startup_host.h"
 
 // The folder that becomes the current folder at start-up.
@@ -14,13 +14,25 @@ std::filesystem::path CabinetFolder();
 namespace nivora::events {
 class MessageQueue;
 }
+class CProgramLaunch;
+class CProgramScreenHost;
+class IDisplayControl;
+class IMusicPlayer;
 
-class CProgramStartupHost : public IStartupHost {
+struct StartupHostParts {
+    nivora::events::MessageQueue& queue;  // pumped while the intro video plays
+    CProgramScreenHost& screens;
+    CProgramLaunch& launch;
+    IMusicPlayer& music;
+    IDisplayControl& display;
+};
+
+// The program's own identification code, handed to the keyboard hook at start-up.
+inline constexpr std::uint32_t kApplicationCode = 0x4E56524Fu;
+
+class CProgramStartupHost final : public IStartupHost {
 public:
-    // QUEUE: the program's message queue, pumped while the intro video plays (may be null).
-    explicit CProgramStartupHost(nivora::events::MessageQueue* queue = nullptr) : m_pQueue(queue) {
-        m_Screens.SetQueue(queue);
-    }
+    explicit CProgramStartupHost(const StartupHostParts& parts) : m_Parts(parts) {}
 
     void SetCurrentFolderToProgramFolder() override;
     void ShowCursor(bool show) override;
@@ -32,9 +44,12 @@ public:
     bool InitDisplay(bool exclusive, int width, int height, int render_width, int render_height) override;
     void ShowMainWindow(bool hide_banner) override;
     bool StartIntroAvi() override;
+    // Stops the background music first, then plays FILE over the layout, turned by the layout's
+    // orientation.
     void PlayIntroVideo(const std::string& file, bool with_sound) override;
     void StartGlobalMusic(const std::string& file, bool loop) override;
     void StartSession() override;
+    // The keyboard hook with the main window and mode 2, then the program's identification code.
     void InstallKeyboardHook() override;
     void RunExternalProgram(const std::string& command_line) override;
     void LaunchGame(const std::string& game) override;
@@ -44,6 +59,5 @@ public:
     void SleepMs(unsigned milliseconds) override;
 
 private:
-    nivora::events::MessageQueue* m_pQueue = nullptr;
-    CProgramScreenHost m_Screens;
+    StartupHostParts m_Parts;
 };

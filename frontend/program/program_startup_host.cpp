@@ -1,22 +1,21 @@
-#include "frontend/core/program_startup_host.h"
+#include "frontend/program/program_startup_host.h"
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "frontend/core/config_activation.h"
-#include "frontend/core/config_loading.h"
-#include "frontend/core/session_start.h"
+#include "frontend/core/display_control.h"
 #include "frontend/core/front_end_config.h"
 #include "frontend/core/input_mapping.h"
-#include "frontend/core/game_launch.h"
-#include "frontend/core/list_navigation.h"
-#include "frontend/core/program_launch.h"
-#include "platform/keytrap/keytrap.h"
+#include "frontend/core/music_player.h"
+#include "frontend/core/session_start.h"
 #include "frontend/display/avi_player.h"
 #include "frontend/display/dx_display.h"
+#include "frontend/display/oriented_sprite.h"
 #include "frontend/display/video_stream.h"
+#include "frontend/program/program_launch.h"
+#include "frontend/program/program_screen_host.h"
 #include "platform/events/message_queue.h"
+#include "platform/keytrap/keytrap.h"
 #include "platform/system/system.h"
 
 std::filesystem::path CabinetFolder() {
@@ -30,9 +29,11 @@ void CProgramStartupHost::SetCurrentFolderToProgramFolder() {
     if (ec) nivora::sys::Trace("Cannot enter the cabinet folder: " + ec.message() + "\r\n");
 }
 
-int CProgramStartupHost::ActivateConfiguration(const std::string& name) { return ::ActivateConfiguration(m_Screens, name); }
+int CProgramStartupHost::ActivateConfiguration(const std::string& name) {
+    return ::ActivateConfiguration(m_Parts.screens, name);
+}
 
-void CProgramStartupHost::ShowCursor(bool) {}
+void CProgramStartupHost::ShowCursor(bool show) { m_Parts.display.ShowCursor(show); }
 
 void CProgramStartupHost::SetWindowedMode(int width, int height) {
     g_DxDisplay.m_bWindowed = 1;
@@ -61,45 +62,44 @@ void CProgramStartupHost::ShowMainWindow(bool hide_banner) {
     g_DxDisplay.ShowMainWindow(hide_banner);
 }
 
-// Media, the session's layout and lists, the keyboard hook and launching join the start-up as their
-// parts of the front end are built; until then these steps have nothing to do.
 bool CProgramStartupHost::StartIntroAvi() { return ::StartIntroAvi(); }
 
 void CProgramStartupHost::PlayIntroVideo(const std::string& file, bool with_sound) {
+    // The background window gives way to the intro.
+    if (m_Parts.music.Playing()) m_Parts.music.Stop();
     IntroVideoHooks hooks;
     // The window's events go on while the intro plays; a request to end the program ends it.
     hooks.pump_events = [this] {
-        if (m_pQueue == nullptr) return true;
-        while (const auto m = m_pQueue->Peek(false)) {
+        nivora::events::MessageQueue& queue = m_Parts.queue;
+        while (const auto m = queue.Peek(false)) {
             using nivora::events::MessageKind;
             if (m->kind == MessageKind::Quit || m->kind == MessageKind::Close || m->kind == MessageKind::EndSession)
                 return false;
-            m_pQueue->Peek(true);
+            queue.Peek(true);
         }
         return true;
     };
-    hooks.present = [] { g_DxDisplay.Present(); };
+    hooks.present = [] { PresentOriented(); };
     hooks.target = g_DxDisplay.m_pBack;
     if (g_DxDisplay.m_pBack != nullptr) hooks.rect = g_DxDisplay.m_pBack->Bounds();
     ::PlayIntroVideo(file, with_sound, hooks);
 }
 
-void CProgramStartupHost::StartGlobalMusic(const std::string& file, bool loop) { m_Screens.StartBackgroundMusic(file, loop); }
-void CProgramStartupHost::StartSession() { ::StartSession(m_Screens); }
-void CProgramStartupHost::InstallKeyboardHook() {}
+void CProgramStartupHost::StartGlobalMusic(const std::string& file, bool loop) { m_Parts.music.Start(file, loop); }
+void CProgramStartupHost::StartSession() { ::StartSession(m_Parts.screens); }
+
+void CProgramStartupHost::InstallKeyboardHook() {
+    nivora::keytrap::InstallKBHook(g_DxDisplay.m_hWnd, 2);
+    nivora::keytrap::SetApplicationCode(kApplicationCode);
+    nivora::sys::Trace(nivora::keytrap::KeyTrapReport() + "\r\n");
+}
+
 void CProgramStartupHost::RunExternalProgram(const std::string& command_line) {
-    if (m_pQueue != nullptr) ProgramLauncher(*m_pQueue).RunExternalProgram(command_line);
+    m_Parts.launch.Launcher().RunExternalProgram(command_line);
 }
-void CProgramStartupHost::LaunchGame(const std::string& game) {
-    if (m_pQueue != nullptr) ProgramLauncher(*m_pQueue).LaunchGame(game);
-}
+
+void CProgramStartupHost::LaunchGame(const std::string& game) { m_Parts.launch.Launcher().LaunchGame(game); }
 void CProgramStartupHost::ResetKeyCount() { nivora::keytrap::ResetKeyCount(); }
-void CProgramStartupHost::OpenSelectedItem() {
-    if (m_pQueue != nullptr) ProgramNavigation(*m_pQueue).OpenSelectedItem();
-}
-
-int CProgramStartupHost::GetRandomNumber(int low, int high) { return g_DxDisplay.GetRandomNumber(low, high); }
-
-void CProgramStartupHost::SleepMs(unsigned milliseconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
+void CProgramStartupHost::OpenSelectedItem() { m_Parts.launch.Navigation().OpenSelectedItem(); }
+int CProgramStartupHost::GetRandomNumber(int low, int high) { return m_Parts.display.Random(low, high); }
+void CProgramStartupHost::SleepMs(unsigned milliseconds) { m_Parts.display.SleepMs(milliseconds); }

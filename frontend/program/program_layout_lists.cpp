@@ -1,4 +1,4 @@
-#include "frontend/core/program_layout_lists.h"
+#include "frontend/program/program_layout_lists.h"
 
 #include "frontend/core/config_activation.h"
 #include "frontend/core/front_end_config.h"
