@@ -13,6 +13,7 @@
 #include "frontend/program/program_launch.h"
 #include "frontend/program/program_list_displays.h"
 #include "frontend/program/program_media.h"
+#include "frontend/program/program_overlay_screens.h"
 #include "frontend/program/program_render_services.h"
 #include "frontend/program/program_screen_host.h"
 #include "frontend/program/program_startup_host.h"
@@ -46,6 +47,9 @@ private:
     CProgramMusic m_Music;
     CProgramVideoSlots m_Videos;
     CProgramUiSounds m_Sounds;
+    nivora::process::SpawnLauncher m_Processes;
+    // Given the launch object before it is built; uses it only once the program runs.
+    CProgramOverlayScreens m_Overlay;
 
     // The list code's views, installed for the application's lifetime.
     CProgramNoticeDisplay m_Notice;
