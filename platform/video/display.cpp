@@ -1,5 +1,7 @@
 #include "platform/video/display.h"
 
+#include "platform/video/cursor.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -120,6 +122,7 @@ bool Display::Open(const DisplayOptions& options, std::string* error) {
         const int refresh = index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 ? mode.refresh_rate : 0;
         impl_->pacer.emplace(refresh, vsync);
     }
+    ApplyCursorState();
     return true;
 }
 
