@@ -72,7 +72,7 @@ void CVideoStream::OnTimer() {
     }
     m_Player.SetLoop(m_bLoop != 0);  // m_bLoop may have been written directly since the last tick
     const std::uint64_t serial = m_Player.FrameSerial();
-    if (serial != m_nShownSerial && m_Player.CopyFrame(*m_pFrameSurface)) {
+    if (serial != m_nShownSerial && m_Player.TakeFrame(*m_pFrameSurface)) {
         m_nShownSerial = serial;
     }
     if (m_nTimerId != -1 && m_Player.Ended()) {
@@ -91,10 +91,19 @@ DxResult CVideoStream::DrawFrame(const nivora::video::Rect& rect, nivora::video:
 
 DxResult CVideoStream::DrawFrame(const nivora::video::Rect& rect, nivora::video::SurfaceView target) {
     OnTimer();
-    if (target.Empty() || !m_pFrameSurface || m_nShownSerial == 0) {
+    if (target.Empty() || !m_pFrameSurface) {
         return DxResult::NoSurface;
     }
-    const auto result = nivora::video::Blit(target, rect, *m_pFrameSurface, m_rcVideo);
+    // The decode thread scales the next pictures to the rectangle; until the first of them comes
+    // the picture at hand is stretched.
+    if (rect.Width() > 0 && rect.Height() > 0 &&
+        (rect.Width() != m_Player.Width() || rect.Height() != m_Player.Height())) {
+        m_Player.SetPictureSize(rect.Width(), rect.Height());
+    }
+    if (m_nShownSerial == 0) {
+        return DxResult::NoSurface;
+    }
+    const auto result = nivora::video::Blit(target, rect, *m_pFrameSurface, m_pFrameSurface->Bounds());
     return result == nivora::video::BlitResult::Ok ? DxResult::Ok : DxResult::InvalidRect;
 }
 
@@ -158,10 +167,10 @@ bool PlayIntroVideo(const std::string& file_name, bool sound, const IntroVideoHo
     return true;
 }
 
-void StopAllVideoStreams() {
-    for (int slot = 0; slot < kImageVideoCount; ++slot) {
-        g_aVideoStreams[static_cast<std::size_t>(slot)].Release();
-    }
+namespace {
+
+// Releases the open videos of slots 8 to 11 and marks them stopped.
+void ReleaseOwnedVideos() {
     struct Owned {
         int slot;
         bool& open;
@@ -179,4 +188,18 @@ void StopAllVideoStreams() {
             o.stopped = true;
         }
     }
+}
+
+}  // namespace
+
+void StopAllVideoStreams() {
+    for (int slot = 0; slot < kImageVideoCount; ++slot) {
+        g_aVideoStreams[static_cast<std::size_t>(slot)].Release();
+    }
+    ReleaseOwnedVideos();
+}
+
+void StopGameMediaVideos() {
+    g_bSnapVideoStopped = false;
+    ReleaseOwnedVideos();
 }
