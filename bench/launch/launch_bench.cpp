@@ -65,6 +65,8 @@ public:
     void ShowPleaseWait() override {}
     void ApplyGameLedProfile(const std::string&) override {}
     void ApplyFrontEndLedMode() override {}
+    void ApplyGameLedMode() override {}
+    void PlayLightEvent(LightEvent) override {}
     void RaisePluginRunGame() override {}
     void RaisePluginBackToNivora() override {}
     void UnacquireMouse() override {}
