@@ -11,6 +11,7 @@
 #include "frontend/program/program_display_control.h"
 #include "frontend/program/program_front_end.h"
 #include "frontend/program/program_launch.h"
+#include "frontend/program/program_lights.h"
 #include "frontend/program/program_list_displays.h"
 #include "frontend/program/program_media.h"
 #include "frontend/program/program_overlay_screens.h"
@@ -47,6 +48,7 @@ private:
     CProgramMusic m_Music;
     CProgramVideoSlots m_Videos;
     CProgramUiSounds m_Sounds;
+    CProgramLights m_Lights;
     nivora::process::SpawnLauncher m_Processes;
     // Given the launch object before it is built; uses it only once the program runs.
     CProgramOverlayScreens m_Overlay;

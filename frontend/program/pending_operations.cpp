@@ -60,16 +60,6 @@ void CPendingOperations::RaiseExit() {
 void CPendingOperations::SetActionKeyWord(const std::string&) { Reached("Plugins.SetActionKeyWord"); }
 bool CPendingOperations::RaiseKeyPressed() { Reached("Plugins.RaiseKeyPressed"); return false; }
 
-// ---- The lights ---------------------------------------------------------------------------------
-void CPendingOperations::Start() { Reached("Lights.Start"); }
-void CPendingOperations::ApplyGameProfile(const std::string&) { Reached("Lights.ApplyGameProfile"); }
-void CPendingOperations::ApplyFrontEndMode() { Reached("Lights.ApplyFrontEndMode"); }
-void CPendingOperations::ApplyGameMode() { Reached("Lights.ApplyGameMode"); }
-void CPendingOperations::ApplyScreenSaverMode() { Reached("Lights.ApplyScreenSaverMode"); }
-void CPendingOperations::PlayEvent(LightEvent) { Reached("Lights.PlayEvent"); }
-void CPendingOperations::AllOff() { Reached("Lights.AllOff"); }
-void CPendingOperations::ShutDown() { Reached("Lights.ShutDown"); }
-
 // ---- The overlay screens ------------------------------------------------------------------------
 void CPendingOperations::PaintFileChooser() { Reached("Overlay.PaintFileChooser"); }
 void CPendingOperations::PaintGameInfoList() { Reached("Overlay.PaintGameInfoList"); }

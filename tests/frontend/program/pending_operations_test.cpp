@@ -73,18 +73,15 @@ TEST(PendingOperations, EachTracesItsNameOnceAndAnswersAsACabinetWithoutIt) {
     CPendingOperations pending;
     IConfigScript& script = pending;
     IPluginEvents& plugins = pending;
-    ILights& lights = pending;
     for (int i = 0; i < 3; ++i) {
         pending.RunScreenSaver();
         EXPECT_FALSE(script.Ready());
         EXPECT_FALSE(plugins.RaiseKeyPressed());  // no plug-in consumes the key
-        lights.ApplyGameProfile("pacman");
     }
     EXPECT_EQ(trace.Count("#PENDING Overlay.RunScreenSaver\r\n"), 1);
     EXPECT_EQ(trace.Count("#PENDING ConfigScript.Ready\r\n"), 1);
     EXPECT_EQ(trace.Count("#PENDING Plugins.RaiseKeyPressed\r\n"), 1);
-    EXPECT_EQ(trace.Count("#PENDING Lights.ApplyGameProfile\r\n"), 1);
-    EXPECT_EQ(trace.lines.size(), 4u);
+    EXPECT_EQ(trace.lines.size(), 3u);
 }
 
 TEST(PendingOperations, PluginEventsKeepTheirTraceLineEveryTime) {
