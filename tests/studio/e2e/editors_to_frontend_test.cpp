@@ -1,8 +1,8 @@
 // Files written by the studio's editors, driven through their Qt dialogs offscreen, are read by the
 // front end on a fresh copy of the demo cabinet: the key file from the key editor's guided capture
 // (the remapped start key starts the game, the remapped exit key leaves), the display names from the
-// names editor (the title typed is drawn in the text list, checked on an F12 capture) and the per-game commands from their editor (the
-// command runs instead of the emulator).
+// names editor (the title typed is drawn in the text list, checked on an F12 capture) and the
+// per-game commands from their editor (the command runs instead of the emulator).
 #include <SDL.h>
 #include <gtest/gtest.h>
 
