@@ -23,6 +23,7 @@ void CProgramLights::ApplyFrontEndMode() { m_Lighting.ApplyFrontEndLedMode(); }
 void CProgramLights::ApplyGameMode() { m_Lighting.ApplyGameLedMode(); }
 void CProgramLights::ApplyScreenSaverMode() { m_Lighting.ApplyScreenSaverLedMode(); }
 void CProgramLights::AllOff() { m_Lighting.AllLedOff(); }
+bool CProgramLights::DeviceFound(int device_id) { return m_pBoards->Wiz_GetDeviceStatus(device_id); }
 
 void CProgramLights::PlayEvent(LightEvent event) {
     switch (event) {

@@ -30,6 +30,7 @@ public:
     void ApplyScreenSaverMode() override;
     void PlayEvent(LightEvent event) override;
     void AllOff() override;
+    bool DeviceFound(int device_id) override;
     void ShutDown() override;
 
 private:
