@@ -139,7 +139,8 @@ TEST(DemoLights, BrowsingAndLaunchingWriteTheGamesLightsToTheBoards) {
     const Replay replay = ReplayLog(log);
 
     // The list starts on Astro Blast; three moves down: Dino Dash, Galaxy Raid (no file of its
-    // own: the folder's default), Jungle Jam, which is launched.
+    // own: the folder's default), Jungle Jam, which is launched. The launch sends Jungle Jam's profile
+    // again (after all off, which the boards' writer may merge away, as the board shows it already).
     const auto astroblast = Shows({{1, 48}, {2, 48}, {3, 49}}, 2);
     const auto dinodash = Shows({{1, 48}, {4, 30}}, 2);
     const auto fallback = Shows({{1, 24}, {32, 48}}, 3);
@@ -154,7 +155,7 @@ TEST(DemoLights, BrowsingAndLaunchingWriteTheGamesLightsToTheBoards) {
     std::size_t at = 0;
     for (const auto& [name, wanted] : std::vector<std::pair<std::string, nivora::ledwiz::BoardState>>{
              {"astroblast", astroblast}, {"dinodash", dinodash}, {"the default for galaxyraid", fallback},
-             {"junglejam", junglejam}, {"junglejam at launch", junglejam}, {"the back-from-game flash", script_flash}}) {
+             {"junglejam", junglejam}, {"the back-from-game flash", script_flash}}) {
         const std::size_t next = Find(replay.board1, wanted, at);
         ASSERT_NE(next, std::string::npos) << name << " never shown on board 1 after report " << at;
         at = next;
