@@ -2,8 +2,10 @@
 //
 // A line's key is the text before its first "="; a line without "=" has no key. Keys compare without
 // regard to (ASCII) case and nothing is trimmed, so "KEY = v" has the key "KEY " and never matches
-// "KEY". The first matching line wins. Reading accepts CR LF, LF or CR; saving writes CR LF after every
-// line and replaces the file atomically (the old file stays when the write fails).
+// "KEY". The first matching line wins. Reading accepts CR LF, LF or CR; saving ends every line with the
+// line end the loaded file used first (CR LF for a new file), leaves a last line without an end as it
+// was, and replaces the file atomically (the old file stays when the write fails). Bytes are kept as
+// they stand (Windows-1252), so lines nobody changes are written back unchanged.
 // A value holding a CR or LF would become a second line, so it is refused.
 #pragma once
 
@@ -37,10 +39,15 @@ class ConfigFile {
 
     const std::vector<std::string>& lines() const { return lines_; }
     std::vector<std::string>& lines() { return lines_; }
+    // The file's bytes as Save writes them.
+    std::string Bytes() const;
 
   private:
     std::optional<std::size_t> Find(std::string_view key) const;
+    static ConfigFile FromBytes(std::string_view bytes);
     std::vector<std::string> lines_;
+    std::string line_end_ = "\r\n";
+    bool last_line_ended_ = true;
 };
 
 // One key of one file. The lenient pair treats a missing file as empty (reading) and creates it

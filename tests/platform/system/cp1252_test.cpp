@@ -48,3 +48,32 @@ TEST(Cp1252ToUtf8, ConvertsMixedText) {
 
 }  // namespace
 }  // namespace nivora::sys
+
+namespace nivora::sys {
+namespace {
+
+TEST(Utf8ToCp1252, UndoesCp1252ToUtf8ForEveryByte) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
+}
+
+TEST(Utf8ToCp1252, MarksWhatTheCodePageLacks) {
+    struct Case {
+        const char* utf8;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {"\xE2\x82\xAC", "\x80"},     // euro sign
+        {"caf\xC3\xA9", "caf\xE9"},   // e acute
+        {"\xE2\x98\x83", "?"},        // snowman: not in the code page
+        {"\xF0\x9F\x98\x80", "?"},    // outside the basic plane
+        {"a\xC3", "a?"},              // cut sequence
+        {"\xC3(", "?("},              // bad continuation byte
+        {"\xFF", "?"},                // never a lead byte
+    };
+    for (const Case& c : cases) EXPECT_EQ(Utf8ToCp1252(c.utf8), c.bytes) << c.utf8;
+}
+
+}  // namespace
+}  // namespace nivora::sys
