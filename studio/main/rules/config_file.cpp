@@ -19,19 +19,25 @@ ConfigFile ConfigFile::FromBytes(std::string_view bytes) {
     const auto end = bytes.find_first_of("\r\n");
     if (end != std::string_view::npos)
         file.line_end_ = bytes.substr(end, 2) == "\r\n" ? "\r\n" : std::string(1, bytes[end]);
-    file.last_line_ended_ = bytes.empty() || bytes.back() == '\n' || bytes.back() == '\r';
+    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') file.unended_count_ = file.lines_.size();
     return file;
 }
 
 ConfigFile ConfigFile::Load(std::string_view path) {
-    auto bytes = files::ReadWholeFile(path);
-    if (!bytes) return ConfigFile{};
-    return FromBytes(*bytes);
+    auto lines = files::ReadLines(path);
+    if (!lines) return ConfigFile{};
+    return ConfigFile{std::move(*lines)};
 }
 
 ConfigFile ConfigFile::LoadStrict(std::string_view path) {
+    auto lines = files::ReadLines(path);
+    if (!lines) throw StudioError("Cannot open file \"" + std::string(path) + "\".");
+    return ConfigFile{std::move(*lines)};
+}
+
+ConfigFile ConfigFile::LoadAsWritten(std::string_view path) {
     auto bytes = files::ReadWholeFile(path);
-    if (!bytes) throw StudioError("Cannot open file \"" + std::string(path) + "\".");
+    if (!bytes) return ConfigFile{};
     return FromBytes(*bytes);
 }
 
@@ -74,7 +80,7 @@ std::string ConfigFile::Bytes() const {
     std::string out;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         out += lines_[i];
-        if (i + 1 < lines_.size() || last_line_ended_) out += line_end_;
+        if (i + 1 < lines_.size() || unended_count_ != lines_.size()) out += line_end_;
     }
     return out;
 }

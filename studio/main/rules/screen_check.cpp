@@ -69,7 +69,7 @@ constexpr MediaCheck kMediaChecks[] = {
 // One folder check: MISSING, NONE or FOUND followed by the folder as written.
 std::string FolderLine(const std::string& folder, const std::string& mask, const char* missing, const char* none,
                        const char* found) {
-    if (!files::FolderExists(folder)) return missing + folder;
+    if (Trim(folder).empty() || !files::FolderExists(folder)) return missing + folder;
     const bool any = !files::ListFolder(folder, mask, files::EntryKind::File).empty();
     return (any ? found : none) + folder;
 }
@@ -109,7 +109,7 @@ std::vector<std::string> CheckScreen(const std::string& config_path, const std::
     report.push_back(emulator_found ? "S: Emulator found :" + emulator : "E: Emulator not found : " + emulator);
 
     const std::string roms = cfg.Get("ROMDIR");
-    if (!files::FolderExists(roms)) report.push_back("E: Directory for roms does not exists : " + roms);
+    if (Trim(roms).empty() || !files::FolderExists(roms)) report.push_back("E: Directory for roms does not exists : " + roms);
     else
         report.push_back(FolderLine(roms, "*." + cfg.Get("ROMEXTENSION"), "", "E: No Rom Found in ", "S: Roms Found in "));
 
