@@ -22,6 +22,8 @@
 #include "studio/main/ui/new_screen_dlg.h"
 #include "studio/main/ui/nivora_studio_main.h"
 #include "studio/main/ui/open_project_dlg.h"
+#include "studio/main/ui/selection_screen_dlg.h"
+#include "studio/main/ui/simple_properties_dlg.h"
 #include "tests/studio/main/rules/fake_prompts.h"
 #include "tests/support/temp_dir.h"
 
@@ -263,6 +265,15 @@ TEST_F(StudioWindowTest, BuildActivateAndRunAProject) {
         const char* name;
         QRadioButton* TNewScreenDlg::*kind;
     };
+    // A new screen's property dialog, confirmed as it opens.
+    OnDialog<TSelectionScreenDlg>([](TSelectionScreenDlg& d) {
+        d.ButtonOkClick();
+        return d.result();
+    });
+    OnDialog<TSimplePropertiesDlg>([](TSimplePropertiesDlg& d) {
+        d.ButtonOkClick();
+        return d.result();
+    });
     for (const NewScreen& s : {NewScreen{"Menu", &TNewScreenDlg::RadioButtonConfSelector},
                                NewScreen{"MAME", &TNewScreenDlg::RadioButtonGameList},
                                NewScreen{"Music", &TNewScreenDlg::RadioButtonJukeBox},
@@ -321,8 +332,8 @@ TEST_F(StudioWindowTest, DialogsOfLaterVersionsSaySo) {
     auto w = MakeWindow();
     OpenDemo(*w);
     SelectScreen(*w, "MAME");
-    w->ListMenuItem("Options")->trigger();
-    EXPECT_EQ(prompts.messages.back(), TNivoraStudioMain::NotAvailableText("Options"));
+    w->ListMenuItem("Attach Plug'ins")->trigger();
+    EXPECT_EQ(prompts.messages.back(), TNivoraStudioMain::NotAvailableText("Attach Plug'ins"));
 }
 
 TEST_F(StudioWindowTest, AMissingIconFolderKeepsThePluginMenu) {
