@@ -30,6 +30,36 @@ void Sleep(FrontEndContext& context, std::int32_t ms) {
     if (ms > 0 && context.sleep) context.sleep(static_cast<unsigned>(ms));
 }
 
+// The pause between two loading-screen frames while a game runs: a wait on the queue, so that the
+// game's end (posted by its watch the moment the process ends) or a key ends it at once.
+void PauseWhileGameRuns(FrontEndContext& context, std::int32_t ms) {
+    if (ms > 0) context.queue.WaitMessage(static_cast<std::uint32_t>(ms));
+}
+
+// Milestones for the whole-process timings (bench/process): the first frame presented, and the
+// first one presented after a game, as trace lines stamped with the wall clock.
+struct FrameMilestones {
+    bool first_presented = false;
+    bool game_seen = false;
+};
+
+FrameMilestones& Milestones() {
+    static FrameMilestones milestones;
+    return milestones;
+}
+
+void NoteFramePresented() {
+    FrameMilestones& m = Milestones();
+    if (!m.first_presented) {
+        m.first_presented = true;
+        nivora::sys::Trace("#FRAME FIRST " + nivora::sys::WallClockStamp() + "\r\n");
+    }
+    if (m.game_seen) {
+        m.game_seen = false;
+        nivora::sys::Trace("#FRAME AFTER GAME " + nivora::sys::WallClockStamp() + "\r\n");
+    }
+}
+
 class DisplayJoystick : public IJoystickReader {
 public:
     explicit DisplayJoystick(IScreens& screens) : screens_(screens) {}
@@ -147,7 +177,7 @@ void RunFrameStep(FrontEndContext& context) {
     if (g_bGameRunning) {
         screens.ShowLoadingScreen();
         screens.PresentFrame();
-        Sleep(context, g_Config.m_nLoadSleep);
+        PauseWhileGameRuns(context, g_Config.m_nLoadSleep);
         return;
     }
     if (screens.FullScreenVideoExists() && !screens.FullScreenVideoPlaying()) screens.CloseFullScreenVideo();
@@ -162,6 +192,7 @@ void RunFrameStep(FrontEndContext& context) {
     // A full-screen video has no window of its own here: its pictures are presented like frames.
     DrawMode(context, mode);
     screens.PresentFrame();
+    NoteFramePresented();
 
     if (context.services.navigation.JukeboxQueueSize() > 0) {
         screens.StepJukeboxQueue();
@@ -173,6 +204,7 @@ void RunFrameStep(FrontEndContext& context) {
 
 void RunIdle(FrontEndContext& context) {
     FrontEndServices& s = context.services;
+    if (g_bGameRunning) Milestones().game_seen = true;
     if (!g_bFrontEndActive) {
         nivora::sys::Trace(g_bGameRunning ? "1" : "0");
         if (s.launcher.GetKey5Count() > 0 || s.launcher.GetKey6Count() > 0) context.queue.KillTimer(kAttractTimerId);

@@ -1,5 +1,6 @@
 #include "frontend/lists/list_cache.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "frontend/core/front_end_config.h"
@@ -66,10 +67,41 @@ void WriteGameListCache() {
     if (IsPlugAndPlayChooserConfig()) return;
     if (g_Config.m_bIsSelectionScreen == "YES" || g_Config.m_bDynaList == "NO") return;
     const std::string name = CacheConfigName();
-    if (!files::WriteFileAtomic(name + ".dynagamelst", FormatGameListCache(CurrentCacheHeader(), g_GameList)))
-        ListDebugLog("Can not write " + name + ".dynagamelst");
-    if (!files::WriteFileAtomic(name + ".dynaextlst", FormatExtCache(g_GameList)))
-        ListDebugLog("Can not write " + name + ".dynaextlst");
+    const std::string ext_path = name + ".dynaextlst";
+    const std::string names_path = name + ".dynagamelst";
+    const std::string exts = FormatExtCache(g_GameList);
+    const std::string names = FormatGameListCache(CurrentCacheHeader(), g_GameList);
+    // The names' header is what makes the cache valid, so they go last: a crash between the two leaves
+    // the old pair or no valid cache, never new extensions read beside old names.
+    const files::FileToWrite pair[] = {{ext_path, exts}, {names_path, names}};
+    if (!files::WriteFileSetAtomic(pair)) ListDebugLog("Can not write " + names_path);
+}
+
+CListCacheBound CurrentCacheBound() {
+    // Room for the header: the configuration's values and two time lines of at most 8 digits each.
+    const std::size_t header = g_Config.m_strRomDir.size() + g_Config.m_bSorted.size() + g_Config.m_bSorted2.size() +
+                               2 * 8 + 5 * 2;
+    CListCacheBound bound;
+    if (g_Config.m_bUseGameList == "YES") {
+        // A list file's list: at most one name a line of the list file, no longer than its line.
+        const auto list = files::ReadWholeFile(g_Config.m_strGameListFile);
+        std::size_t lines = 0;
+        if (list) files::ForEachLine(*list, [&lines](std::string_view) { ++lines; });
+        const std::size_t text = list ? list->size() + 2 * lines : 0;
+        bound.m_nEntries = lines;
+        bound.m_nNameBytes = header + text;
+        bound.m_nExtBytes = text;
+        return bound;
+    }
+    // A scanned list: at most one name a file of the ROM folder for each pattern scanned.
+    const std::size_t patterns =
+        g_Config.m_bMultiExtension == "YES" ? std::max<std::size_t>(g_Config.m_vecExtensions.size(), 1) : 1;
+    const std::size_t entries = files::ListFolder(g_Config.m_strRomDir, "*", files::EntryKind::Any).size() * patterns;
+    constexpr std::size_t kLongestLine = 255 + 2;  // a file name and its line end
+    bound.m_nEntries = entries;
+    bound.m_nNameBytes = header + entries * kLongestLine;
+    bound.m_nExtBytes = entries * kLongestLine;
+    return bound;
 }
 
 bool LoadGameListCache() {
@@ -77,17 +109,21 @@ bool LoadGameListCache() {
     if (IsPlugAndPlayChooserConfig()) return false;
     if (g_Config.m_bIsSelectionScreen == "YES" || g_Config.m_bDynaList == "NO") return false;
     const std::string name = CacheConfigName();
-    const auto bytes = files::ReadWholeFile(name + ".dynagamelst");
+    // A cache longer than what its list can hold is stale (or not ours): it is refused unread.
+    const CListCacheBound bound = CurrentCacheBound();
+    const auto bytes = files::ReadWholeFile(name + ".dynagamelst", bound.m_nNameBytes);
     if (!bytes) return false;
     auto names = ParseGameListCache(*bytes, CurrentCacheHeader(), g_Config.m_bTestFolderTime == "YES");
     // A cache that does not match leaves the list as it was, for the build that follows.
-    if (!names) return false;
+    if (!names || names->size() > bound.m_nEntries) return false;
     std::vector<std::string> exts;
-    if (const auto ext_bytes = files::ReadWholeFile(name + ".dynaextlst")) exts = files::SplitLines(*ext_bytes);
+    if (const auto ext_bytes = files::ReadWholeFile(name + ".dynaextlst", bound.m_nExtBytes))
+        exts = files::SplitLines(*ext_bytes);
+    // The two files are one list: names and extensions that do not pair up are no cache.
+    if (exts.size() != names->size()) return false;
     std::vector<CGameEntry> entries;
     entries.reserve(names->size());
-    for (std::size_t i = 0; i < names->size(); ++i)
-        entries.push_back({std::move((*names)[i]), i < exts.size() ? std::move(exts[i]) : std::string(), {}, {}});
+    for (std::size_t i = 0; i < names->size(); ++i) entries.push_back({std::move((*names)[i]), std::move(exts[i]), {}, {}});
     g_GameList.Assign(std::move(entries), NoRomsFoundLines(g_Config.m_bMultiExtension == "YES"));
     return true;
 }

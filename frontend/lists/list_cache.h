@@ -9,6 +9,7 @@
 // LAYOUTORIENTATION (not used on reading).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,7 +39,19 @@ std::optional<std::vector<std::string>> ParseGameListCache(std::string_view byte
 // The header of the configuration being shown, with the ROM folder's time read now.
 CListCacheHeader CurrentCacheHeader();
 
+// The most a cache of the configuration being shown may hold: a cache claiming more names than its
+// list can have (the ROM folder's entries for a scanned list, the list file's lines for a list file's
+// list) is stale, and one larger than that many longest lines is refused before it is read.
+struct CListCacheBound {
+    std::size_t m_nEntries = 0;
+    std::size_t m_nNameBytes = 0;  // the ".dynagamelst", header included
+    std::size_t m_nExtBytes = 0;   // the ".dynaextlst"
+};
+CListCacheBound CurrentCacheBound();
+
 // Neither keeps a cache for a selection screen, without DYNALIST or for the plug-and-play chooser.
+// The extensions are written before the names, as one set (files::WriteFileSetAtomic), and a pair
+// that does not match (one extension a name; a missing ".dynaextlst" holds none) or exceeds CurrentCacheBound is no cache: the list is built anew.
 void WriteGameListCache();
 bool LoadGameListCache();
 

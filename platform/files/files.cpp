@@ -1,7 +1,9 @@
 // platform/files: drive folders, the path walk, existence, whole-file reads, atomic writes, file times.
 #include "platform/files/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +12,9 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <limits>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -251,6 +255,10 @@ bool FolderExists(std::string_view windows_path) {
 // ---- reading ------------------------------------------------------------------------------------
 
 std::optional<std::string> ReadWholeFile(std::string_view windows_path) {
+    return ReadWholeFile(windows_path, std::numeric_limits<std::size_t>::max());
+}
+
+std::optional<std::string> ReadWholeFile(std::string_view windows_path, std::size_t max_bytes) {
     const std::optional<std::filesystem::path> path = Resolve(windows_path, EntryKind::File);
     if (!path) return std::nullopt;
     // O_NONBLOCK: should the entry have become a FIFO since the walk, opening it must not hang.
@@ -261,11 +269,25 @@ std::optional<std::string> ReadWholeFile(std::string_view windows_path) {
         ::close(fd);
         return std::nullopt;
     }
+    const std::size_t size = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    if (size > max_bytes) {
+        ::close(fd);
+        return std::nullopt;
+    }
     std::string bytes;
-    bytes.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0);
+    bytes.resize(size);
     std::size_t used = 0;
     for (;;) {
-        if (used == bytes.size()) bytes.resize(bytes.size() + 64 * 1024);  // the file grew, or no size
+        if (used > max_bytes) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        // The file grew, or has no size: read on, a little past the most that may be taken.
+        if (used == bytes.size()) {
+            constexpr std::size_t kStep = 64 * 1024;
+            const std::size_t room = max_bytes - used;
+            bytes.resize(bytes.size() + (room >= kStep ? kStep : room + 1));
+        }
         const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
@@ -319,22 +341,59 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Creates a new, empty temporary file next to NAME in FOLDER; -1 on failure. Its name goes to TEMP.
+// Temporary files are named "." + the target's name (at most 200 bytes of it) + ".tmp-" + 12 lower-case
+// hexadecimal digits. The writer holds an exclusive lock on its temporary from creation to rename, so a
+// temporary that nobody holds is one a killed write left behind.
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr std::size_t kTempDigits = 12;
+
+bool IsTemporaryName(std::string_view name) {
+    if (name.size() < 1 + 1 + kTempMark.size() + kTempDigits || name[0] != '.') return false;
+    const std::string_view digits = name.substr(name.size() - kTempDigits);
+    if (digits.find_first_not_of("0123456789abcdef") != std::string_view::npos) return false;
+    return name.substr(name.size() - kTempDigits - kTempMark.size(), kTempMark.size()) == kTempMark;
+}
+
+// Creates a new, empty temporary file next to NAME in FOLDER, locked; -1 on failure. Its name goes to
+// TEMP.
 int CreateTemporary(const std::string& folder, const std::string& name, std::string& temp) {
     static std::atomic<unsigned> counter{0};
     thread_local std::mt19937_64 random{std::random_device{}() ^ static_cast<std::uint64_t>(::getpid())};
     // Keep the temporary name inside NAME_MAX however long NAME is.
-    const std::string stem = "." + name.substr(0, std::min<std::size_t>(name.size(), 200)) + ".tmp-";
+    const std::string stem = "." + name.substr(0, std::min<std::size_t>(name.size(), 200)) + std::string(kTempMark);
     static constexpr char kHex[] = "0123456789abcdef";
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::uint64_t value = random() ^ counter.fetch_add(1);
         std::string suffix;
-        for (int i = 0; i < 12; ++i, value >>= 4) suffix += kHex[value & 15];
+        for (std::size_t i = 0; i < kTempDigits; ++i, value >>= 4) suffix += kHex[value & 15];
         temp = Join(folder, stem + suffix);
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        if (fd >= 0) {
+            // A lock taken by no one else cannot fail but for lack of support; the file is still ours.
+            ::flock(fd, LOCK_EX | LOCK_NB);
+            return fd;
+        }
+        if (errno != EEXIST) return fd;
     }
     return -1;
+}
+
+// Removes the temporary files of FOLDER that no writer holds: what writes killed before their rename
+// left behind.
+void RemoveStaleTemporaries(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    const int dir_fd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsTemporaryName(entry->d_name)) continue;
+        const int fd = ::openat(dir_fd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(dir_fd, entry->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
 }
 
 void SyncFolder(const std::string& folder) {
@@ -344,53 +403,143 @@ void SyncFolder(const std::string& folder) {
     ::close(fd);
 }
 
+std::mutex g_kill_mutex;
+std::optional<int> g_renames_before_kill;
+
+// True once the test hook's process has died: nothing more is done to the files.
+bool Killed() {
+    std::lock_guard lock(g_kill_mutex);
+    return g_renames_before_kill && *g_renames_before_kill == 0;
+}
+
+// False when the test hook says the process dies before this rename.
+bool RenameAllowed() {
+    std::lock_guard lock(g_kill_mutex);
+    if (!g_renames_before_kill) return true;
+    if (*g_renames_before_kill == 0) return false;
+    --*g_renames_before_kill;
+    return true;
+}
+
+// One file written whole into its temporary and flushed, waiting to be renamed over its target.
+class StagedFile {
+public:
+    StagedFile() = default;
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+    ~StagedFile() { Abandon(); }
+
+    // Writes BYTES into a temporary beside the file WINDOWS_PATH names; false (nothing left behind)
+    // when it cannot.
+    bool Stage(std::string_view windows_path, std::string_view bytes) {
+        if (windows_path.empty()) return false;
+        const detail::Located loc = detail::Locate(windows_path, EntryKind::File);
+        if (loc.trailing_separator) return false;
+        target_ = loc.native;
+
+        // Write through a symbolic link to the file it names, so that the link stays a link.
+        struct stat link_st {};
+        if (::lstat(target_.c_str(), &link_st) == 0 && S_ISLNK(link_st.st_mode)) {
+            char real[PATH_MAX];
+            if (::realpath(target_.c_str(), real) != nullptr) target_ = real;
+        }
+        struct stat old {};
+        const bool had_old = ::stat(target_.c_str(), &old) == 0;
+        if (had_old && !S_ISREG(old.st_mode)) return false;
+
+        const std::size_t slash = target_.rfind('/');
+        if (slash == std::string::npos || slash + 1 == target_.size()) return false;
+        folder_ = slash == 0 ? "/" : target_.substr(0, slash);
+        const std::string name = target_.substr(slash + 1);
+        struct stat folder_st {};
+        if (::stat(folder_.c_str(), &folder_st) != 0 || !S_ISDIR(folder_st.st_mode)) return false;
+
+        RemoveStaleTemporaries(folder_);
+        fd_ = CreateTemporary(folder_, name, temp_);
+        if (fd_ < 0) return false;
+        bool ok = WriteAll(fd_, bytes);
+        if (ok && had_old) {
+            // Keep the old file's owner and permissions where the file system allows (chown first: it
+            // clears set-id bits).
+            if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+                [[maybe_unused]] const int ignored = ::fchown(fd_, old.st_uid, old.st_gid);
+            }
+            ::fchmod(fd_, old.st_mode & 07777);
+        }
+        ok = ok && ::fsync(fd_) == 0;
+        if (!ok) Abandon();
+        return ok;
+    }
+
+    // Renames the temporary over the target; false (the temporary removed) when that fails.
+    bool Commit() {
+        if (fd_ < 0) return false;
+        if (!RenameAllowed()) {
+            // The test hook's killed process: its temporary stays, and no one holds it any more.
+            ::close(fd_);
+            fd_ = -1;
+            temp_.clear();
+            return false;
+        }
+        const bool ok = ::rename(temp_.c_str(), target_.c_str()) == 0;
+        // The lock goes with the descriptor, after the rename: until then the temporary is ours.
+        const bool closed = ::close(fd_) == 0;
+        fd_ = -1;
+        if (!ok) {
+            ::unlink(temp_.c_str());
+        } else {
+            SyncFolder(folder_);
+        }
+        temp_.clear();
+        detail::DropListing(folder_);
+        return ok && closed;
+    }
+
+    const std::string& Target() const { return target_; }
+    const std::string& Folder() const { return folder_; }
+
+private:
+    void Abandon() {
+        if (fd_ < 0) return;
+        if (!Killed()) ::unlink(temp_.c_str());
+        ::close(fd_);
+        fd_ = -1;
+        temp_.clear();
+        detail::DropListing(folder_);
+    }
+
+    std::string target_;
+    std::string folder_;
+    std::string temp_;
+    int fd_ = -1;
+};
+
 }  // namespace
 
 bool WriteFileAtomic(std::string_view windows_path, std::string_view bytes) {
-    if (windows_path.empty()) return false;
-    const detail::Located loc = detail::Locate(windows_path, EntryKind::File);
-    if (loc.trailing_separator) return false;
-    std::string target = loc.native;
+    StagedFile file;
+    return file.Stage(windows_path, bytes) && file.Commit();
+}
 
-    // Write through a symbolic link to the file it names, so that the link stays a link.
-    struct stat link_st {};
-    if (::lstat(target.c_str(), &link_st) == 0 && S_ISLNK(link_st.st_mode)) {
-        char real[PATH_MAX];
-        if (::realpath(target.c_str(), real) != nullptr) target = real;
+bool WriteFileSetAtomic(std::span<const FileToWrite> set) {
+    if (set.empty()) return true;
+    std::vector<std::unique_ptr<StagedFile>> staged;
+    staged.reserve(set.size());
+    for (const FileToWrite& file : set) {
+        staged.push_back(std::make_unique<StagedFile>());
+        if (!staged.back()->Stage(file.windows_path, file.bytes)) return false;
     }
-    struct stat old {};
-    const bool had_old = ::stat(target.c_str(), &old) == 0;
-    if (had_old && !S_ISREG(old.st_mode)) return false;
-
-    const std::size_t slash = target.rfind('/');
-    if (slash == std::string::npos || slash + 1 == target.size()) return false;
-    const std::string folder = slash == 0 ? "/" : target.substr(0, slash);
-    const std::string name = target.substr(slash + 1);
-    struct stat folder_st {};
-    if (::stat(folder.c_str(), &folder_st) != 0 || !S_ISDIR(folder_st.st_mode)) return false;
-
-    std::string temp;
-    const int fd = CreateTemporary(folder, name, temp);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, bytes);
-    if (ok && had_old) {
-        // Keep the old file's owner and permissions where the file system allows (chown first: it
-        // clears set-id bits).
-        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
-            [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
-        }
-        ::fchmod(fd, old.st_mode & 07777);
+    // Every file is written: from here on the set is changed. The last file goes first, so that
+    // until it is back the set is seen as incomplete.
+    if (set.size() > 1) {
+        const StagedFile& last = *staged.back();
+        if (::unlink(last.Target().c_str()) != 0 && errno != ENOENT) return false;
+        SyncFolder(last.Folder());
+        detail::DropListing(last.Folder());
     }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-    if (ok) {
-        SyncFolder(folder);
-    } else {
-        ::unlink(temp.c_str());
-    }
-    detail::DropListing(folder);
-    return ok;
+    for (auto& file : staged)
+        if (!file->Commit()) return false;
+    return true;
 }
 
 namespace testing {
@@ -398,6 +547,11 @@ namespace testing {
 void FailWritesAfterBytes(std::optional<std::size_t> bytes) {
     std::lock_guard lock(g_fail_mutex);
     g_fail_after_bytes = bytes;
+}
+
+void KillWritesAfterRenames(std::optional<int> renames) {
+    std::lock_guard lock(g_kill_mutex);
+    g_renames_before_kill = renames;
 }
 
 std::size_t ListingReadCount() { return detail::ListingReads(); }

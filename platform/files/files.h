@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,8 @@ bool FolderExists(std::string_view windows_path);
 
 // The whole file as bytes; nullopt when it is not an existing regular file or cannot be read.
 std::optional<std::string> ReadWholeFile(std::string_view windows_path);
+// The same, and nullopt for a file of more than MAX_BYTES bytes (found out before it is read).
+std::optional<std::string> ReadWholeFile(std::string_view windows_path, std::size_t max_bytes);
 
 // Splits BYTES into lines. A line ends at CR LF, LF or a lone CR; the end characters are not part of
 // the line. A last line without an end is kept; a final line end does not add an empty line; an empty
@@ -71,7 +74,20 @@ std::optional<std::vector<std::string>> ReadLines(std::string_view windows_path)
 // over the old file. On any failure the old file is left as it was, the temporary file is removed and
 // the result is false. The folder must exist. An existing file keeps its permissions (and its owner
 // where the process may set it); a symbolic link is written through, so it stays a link.
+// Any write into a folder first removes the temporary files there that a killed write left behind
+// (".NAME.tmp-" and 12 hexadecimal digits, held by no writer).
 bool WriteFileAtomic(std::string_view windows_path, std::string_view bytes);
+
+struct FileToWrite {
+    std::string_view windows_path;
+    std::string_view bytes;
+};
+// Writes files that belong together (and are only good together), each as WriteFileAtomic does, so
+// that a crash at any moment leaves the old set, the new set, or a set without its last file. The last
+// file is the one that makes the set valid for its readers: every file is written to its temporary
+// first (a failure there changes nothing); then the last file is removed, the others are renamed over
+// their targets in order and the last file is renamed last. False on any failure.
+bool WriteFileSetAtomic(std::span<const FileToWrite> set);
 
 // Names (not paths) of the entries of FOLDER matching the wildcard PATTERN ('*' any run, '?' one
 // byte, compared without regard to ASCII case; "*.*" and "*" match every name), in NTFS order. As on

@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -122,6 +124,15 @@ void Trace(std::string_view text) {
         hook = state.hook;
     }
     hook(text);  // outside the lock: a hook may trace again
+}
+
+std::string WallClockStamp() {
+    const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
+    const auto micro = std::chrono::duration_cast<std::chrono::microseconds>(since_epoch).count();
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld.%06lld", static_cast<long long>(micro / 1'000'000),
+                  static_cast<long long>(micro % 1'000'000));
+    return text;
 }
 
 void SetTraceTarget(const std::string& target) {

@@ -30,6 +30,9 @@ void Trace(std::string_view text);
 void SetTraceTarget(const std::string& target);
 // Replaces the sink (tests); an empty function restores the configured target.
 void SetTraceHook(std::function<void(std::string_view)> hook);
+// The wall clock as seconds since 1970 with six decimals ("1767000000.123456"): the stamp of trace
+// lines that outside tools line up with other programs' clocks (the timing scripts in bench/).
+std::string WallClockStamp();
 
 enum class MessageButtons { Ok, OkCancel, YesNo };
 enum class MessageAnswer { Ok, Cancel, Yes, No };

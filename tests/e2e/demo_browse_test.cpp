@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/demo_cabinet_copy.h"
 #include "tests/support/sdl_keys.h"
 #include "frontend/core/program_main.h"
 #include "platform/input/virtual_keys.h"
@@ -28,9 +29,9 @@ struct Shot {
 };
 
 TEST(DemoCabinet, IntoAGameScreenAndBack) {
-    ::setenv("NIVORA_HOME", NIVORA_DEMO_CABINET, 1);
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    const std::string capture = std::string(NIVORA_DEMO_CABINET) + "/preview.bmp";
+    const nivora::testing::DemoCabinetCopy cabinet;
+    cabinet.UseAsHome();
+    const std::string capture = (cabinet / "preview.bmp").string();
     std::atomic<bool> done{false};
     std::atomic<bool> f12_held{false};
     nivora::input::SetKeyStateHook([&](std::uint16_t vk) { return vk == 123 && f12_held.load(); });

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "tests/support/demo_cabinet_copy.h"
 #include "tests/support/sdl_keys.h"
 #include "frontend/core/program_main.h"
 #include "frontend/display/dx_display.h"
@@ -19,10 +20,9 @@ namespace {
 using nivora::testing::PushKey;
 
 TEST(DemoCabinet, RunsItsLoopAndLeavesOnTheExitKey) {
-    ::setenv("NIVORA_HOME", NIVORA_DEMO_CABINET, 1);
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    const std::string capture = std::string(NIVORA_DEMO_CABINET) + "/preview.bmp";
-    std::remove(capture.c_str());
+    const nivora::testing::DemoCabinetCopy cabinet;
+    cabinet.UseAsHome();
+    const std::string capture = (cabinet / "preview.bmp").string();
     std::atomic<bool> done{false};
     std::atomic<bool> f12_held{false};
     nivora::input::SetKeyStateHook([&](std::uint16_t vk) { return vk == 123 && f12_held.load(); });

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "frontend/core/program_main.h"
+#include "tests/support/demo_cabinet_copy.h"
 #include "platform/video/image.h"
 
 namespace {
@@ -19,14 +20,12 @@ namespace {
 using namespace std::chrono_literals;
 
 TEST(DemoCabinet, PreviewWritesItsCaptureBesideTheLayout) {
-    ::setenv("NIVORA_HOME", NIVORA_DEMO_CABINET, 1);
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    const std::string cabinet = NIVORA_DEMO_CABINET;
+    const nivora::testing::DemoCabinetCopy cabinet;
+    cabinet.UseAsHome();
     // The preview configuration the studio leaves in the cabinet folder.
-    std::ofstream(cabinet + "/DONT_TOUCH.CFG", std::ios::binary)
-        << "METADATADIR=MetaData\r\nROMDIR=Roms\r\nSNAPDIR=Media\\Snaps\r\nWINDOWMODE=YES\r\nMUSICENABLED=NO\r\n";
-    const std::string capture = cabinet + "/Layouts/Arcade/preview.bmp";
-    std::remove(capture.c_str());
+    cabinet.Write("DONT_TOUCH.CFG",
+                  "METADATADIR=MetaData\r\nROMDIR=Roms\r\nSNAPDIR=Media\\Snaps\r\nWINDOWMODE=YES\r\nMUSICENABLED=NO\r\n");
+    const std::string capture = (cabinet / "Layouts/Arcade/preview.bmp").string();
 
     std::atomic<bool> done{false};
     std::thread player([&] {
@@ -52,7 +51,6 @@ TEST(DemoCabinet, PreviewWritesItsCaptureBesideTheLayout) {
     ASSERT_TRUE(picture) << capture;
     const nivora::video::Rgb565 background{picture->At(5, 200)};
     EXPECT_GT(background.Red5(), background.Blue5()) << "the previewed Arcade layout is red";
-    std::remove((cabinet + "/DONT_TOUCH.CFG").c_str());
 }
 
 }  // namespace

@@ -26,7 +26,7 @@
 #include "platform/files/files.h"
 #include "platform/keytrap/keytrap.h"
 #include "platform/keytrap/testing.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/demo_cabinet_copy.h"
 
 namespace fs = std::filesystem;
 
@@ -99,23 +99,9 @@ std::vector<int> Leftovers(const std::vector<int>& groups) {
     return found;
 }
 
-// Copies the demo cabinet file by file: the other whole-program tests run in it at the same time,
-// and the files they write for a moment (list positions, captures) may come and go meanwhile.
-void CopyCabinet(const fs::path& from, const fs::path& to) {
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(from, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
-        const fs::path target = to / fs::relative(it->path(), from, ec);
-        std::error_code entry_ec;
-        if (it->is_directory(entry_ec)) fs::create_directories(target, entry_ec);
-        else fs::copy_file(it->path(), target, fs::copy_options::overwrite_existing, entry_ec);
-    }
-}
-
 class LaunchReturnTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CopyCabinet(NIVORA_DEMO_CABINET, cabinet.path());
         emulator = cabinet / "Emulator";
         Write(emulator / "recording-emulator.sh", kEmulator, true);
         Write(emulator / "note.sh", kNote, true);
@@ -129,8 +115,7 @@ protected:
         std::string global = ReadFile(cabinet / "Projects/Demo/NivoraGlobal.cfg");
         global.replace(global.find("CREDITS=NO"), 10, "CREDITS=YES");
         Write(cabinet / "Projects/Demo/NivoraGlobal.cfg", global, false);
-        ::setenv("NIVORA_HOME", cabinet.path().c_str(), 1);
-        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        cabinet.UseAsHome();
         keys = nivora::keytrap::testing::UseTestSource();
         RegisterListWidgets();
         g_nCredits = 0;
@@ -138,8 +123,6 @@ protected:
     void TearDown() override {
         ShutdownProgramLaunch();
         nivora::keytrap::testing::Reset();
-        std::error_code ec;
-        fs::current_path(NIVORA_DEMO_CABINET, ec);
     }
     static void Write(const fs::path& path, const std::string& text, bool executable) {
         std::ofstream(path, std::ios::binary) << text;
@@ -151,7 +134,7 @@ protected:
         return n;
     }
 
-    nivora::testing::TempDir cabinet;
+    nivora::testing::DemoCabinetCopy cabinet;
     fs::path emulator;
     nivora::keytrap::TestKeySource keys;
 };

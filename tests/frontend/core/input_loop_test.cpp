@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "frontend/core/front_end_config.h"
@@ -364,12 +365,24 @@ TEST_F(LoopTest, FrameStepOrderByMode) {
     RunFrameStep(context);
     EXPECT_EQ(fe.calls, (std::vector<std::string>{"restore", "paint main", "present"}));
 
+    // While a game runs the loading screen is shown and the pause after it is a wait on the queue:
+    // the game's end, posted from its watch thread, ends the pause at once (the test's clock stands
+    // still, so only the message can end it) and stays queued for the loop.
     fe.calls.clear();
     g_Config.m_nLoadSleep = 500;
     g_bGameRunning = true;
+    std::thread watch([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        Message ended = Message::Of(MessageKind::ActivateApp);
+        ended.active = true;
+        queue.Post(ended);
+    });
     RunFrameStep(context);
+    watch.join();
     EXPECT_EQ(fe.calls, (std::vector<std::string>{"loading screen", "present"}));
-    EXPECT_EQ(sleeps, std::vector<unsigned>{500});
+    EXPECT_TRUE(sleeps.empty()) << "no blind sleep while a game runs";
+    ASSERT_EQ(queue.PendingCount(), 1U);
+    EXPECT_EQ(queue.Peek(true)->kind, MessageKind::ActivateApp);
     g_bGameRunning = false;
 
     struct Case {

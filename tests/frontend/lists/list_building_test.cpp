@@ -100,7 +100,10 @@ TEST_F(ListTest, LayoutLoadDecisionOrder) {
         g_Config.m_bUseGameList = c.game_list;
         g_Config.m_strGameListFile = c.file;
         std::filesystem::remove(dir / "Arcade.cfg.dynagamelst");
-        if (c.cache) dir.Write("Arcade.cfg.dynagamelst", g_Config.m_strRomDir + "\r\nYES\r\nNO\r\n\r\n\r\ncached\r\n");
+        if (c.cache) {
+            dir.Write("Arcade.cfg.dynaextlst", "zip\r\n");
+            dir.Write("Arcade.cfg.dynagamelst", g_Config.m_strRomDir + "\r\nYES\r\nNO\r\n\r\n\r\ncached\r\n");
+        }
         notice.calls.clear();
         LoadLayoutGameList(c.item_layout);
         EXPECT_EQ(Names(g_GameList), c.names) << c.what;
@@ -144,10 +147,16 @@ TEST_F(ListTest, TitleSortedListFileIsCached) {
     LoadGameListFile();
     EXPECT_EQ(Names(g_GameList), (std::vector<std::string>{"b", "a", "c"}));
     EXPECT_EQ(dir.Read("Arcade.cfg.dynaextlst"), "ZIP\r\nzip\r\nzip\r\n");
-    dir.Write("RomList.txt", "a.zip\r\n");  // not noticed: the cache is taken
+    dir.Write("RomList.txt", "a.zip\r\nB.ZIP\r\nc.zip\r\nd.zip\r\n");  // not noticed: the cache is taken
     LoadGameListFile();
     EXPECT_EQ(Names(g_GameList), (std::vector<std::string>{"b", "a", "c"}));
     EXPECT_EQ(notice.Count("text 0,50 8x7 16777215 NivoraFE is sorting"), 1);
+    // A cache holding more names than the list file has lines is stale: the list is sorted anew.
+    dir.Write("RomList.txt", "c.zip\r\nB.ZIP\r\n");
+    LoadGameListFile();
+    EXPECT_EQ(Names(g_GameList), (std::vector<std::string>{"b", "c"}));
+    EXPECT_EQ(notice.Count("text 0,50 8x7 16777215 NivoraFE is sorting"), 2);
+    dir.Write("RomList.txt", "a.zip\r\n");
 
     g_Config.m_bIsSelectionScreen = "YES";  // child screens: no cache, no notice
     notice.calls.clear();

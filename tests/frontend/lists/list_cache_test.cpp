@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/lists/list_building.h"
+#include "platform/files/testing.h"
 #include "tests/frontend/lists/list_test_support.h"
 
 namespace {
@@ -87,7 +88,104 @@ TEST_F(ListTest, CacheRoundTripIsByteForByteAndFollowsTheFolderTime) {
     EXPECT_EQ(g_GameList.GetCount(), 3);
 }
 
+// The temporary files a killed write left in FOLDER.
+std::vector<std::string> Temporaries(const std::filesystem::path& folder) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().find(".tmp-") != std::string::npos)
+            found.push_back(entry.path().filename().string());
+    return found;
+}
+
+TEST_F(ListTest, CacheWriteKilledBetweenItsFilesLeavesAConsistentPairOrARebuild) {
+    // A game whose file changes extension between two scans, as with MULTIEXTENSION the one on disk
+    // is what must be started.
+    g_Config.m_bMultiExtension = "YES";
+    g_Config.m_vecExtensions = {"zip", "7z"};
+    g_Config.m_bTestFolderTime = "NO";
+    struct Case {
+        int renames_before_kill;
+        bool old_pair_kept;  // else no valid cache: the list is built again
+    } cases[] = {{0, false}, {1, false}, {2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.renames_before_kill);
+        std::filesystem::remove_all(dir / "roms");
+        std::filesystem::create_directories(dir / "roms");
+        AddRoms({"game0000.zip", "other.zip"});
+        RunConfiguredScan();
+        WriteGameListCache();
+        std::filesystem::rename(dir / "roms/game0000.zip", dir / "roms/game0000.7z");
+        std::filesystem::remove(dir / "roms/other.zip");
+        nivora::files::ClearListingCache();
+        RunConfiguredScan();
+        ASSERT_EQ(Exts(g_GameList), (std::vector<std::string>{"7z"}));
+        // The write dies after C renames: 2 completes it.
+        nivora::files::testing::KillWritesAfterRenames(c.renames_before_kill);
+        WriteGameListCache();
+        nivora::files::testing::KillWritesAfterRenames(std::nullopt);
+        if (c.renames_before_kill < 2) {
+            EXPECT_FALSE(Temporaries(dir.path()).empty()) << "the killed write left its file";
+        }
+
+        g_GameList.Clear();
+        const bool taken = LoadGameListCache();
+        EXPECT_EQ(taken, c.old_pair_kept);
+        if (taken) {
+            EXPECT_EQ(Names(g_GameList), (std::vector<std::string>{"game0000"}));
+            EXPECT_EQ(Exts(g_GameList), (std::vector<std::string>{"7z"}));
+        } else {
+            RunConfiguredScan();
+            WriteGameListCache();
+            EXPECT_EQ(Exts(g_GameList), (std::vector<std::string>{"7z"}));
+        }
+        EXPECT_TRUE(Temporaries(dir.path()).empty()) << "the next write of the folder removes what a killed one left";
+        g_GameList.Clear();
+        ASSERT_TRUE(LoadGameListCache());
+        EXPECT_EQ(Names(g_GameList), (std::vector<std::string>{"game0000"}));
+        EXPECT_EQ(Exts(g_GameList), (std::vector<std::string>{"7z"}));
+    }
+}
+
+TEST_F(ListTest, CachePairsThatDoNotMatchOrHoldMoreThanTheFolderAreRebuilt) {
+    AddRoms({"pacman.zip", "galaga.zip", "dkong.zip"});
+    g_Config.m_bTestFolderTime = "NO";
+    const std::string header = g_Config.m_strRomDir + "\r\nYES\r\nNO\r\n\r\n\r\n";
+    std::string ten_thousand;
+    for (int i = 0; i < 10000; ++i) ten_thousand += "game" + std::to_string(i) + "\r\n";
+    struct Case {
+        const char* what;
+        std::string names;
+        std::optional<std::string> exts;  // nullopt: no extension file
+        bool taken;
+    } cases[] = {
+        {"a pair", header + "dkong\r\ngalaga\r\n", "zip\r\nzip\r\n", true},
+        {"an extension each, some empty", header + "dkong\r\ngalaga\r\n", "\r\nzip\r\n", true},
+        {"an empty pair", header, "", true},
+        {"an empty pair without its extension file", header, std::nullopt, true},
+        {"fewer extensions than names", header + "dkong\r\ngalaga\r\n", "zip\r\n", false},
+        {"more extensions than names", header + "dkong\r\n", "zip\r\nzip\r\n", false},
+        {"names without their extension file", header + "dkong\r\n", std::nullopt, false},
+        {"as many names as the folder has files", header + "a\r\nb\r\nc\r\n", "zip\r\nzip\r\nzip\r\n", true},
+        {"more names than the folder has files", header + "a\r\nb\r\nc\r\nd\r\n", "zip\r\nzip\r\nzip\r\nzip\r\n", false},
+        {"ten thousand names for three files", header + ten_thousand, std::nullopt, false},
+        {"a name longer than any file name", header + std::string(300 * 3, 'x') + "\r\n", "zip\r\n", false},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(dir / "Arcade.cfg.dynaextlst");
+        dir.Write("Arcade.cfg.dynagamelst", c.names);
+        if (c.exts) dir.Write("Arcade.cfg.dynaextlst", *c.exts);
+        g_GameList.Clear();
+        g_GameList.Add("before", "zip");
+        EXPECT_EQ(LoadGameListCache(), c.taken) << c.what;
+        if (!c.taken) {
+            EXPECT_EQ(Names(g_GameList), std::vector<std::string>{"before"}) << c.what << ": the list is kept";
+        }
+    }
+}
+
 TEST_F(ListTest, CacheIsNeverKeptForSelectionScreensOrWithoutDynaList) {
+    AddRoms({"pacman.zip"});
+    dir.Write("Arcade.cfg.dynaextlst", "zip\r\n");
     dir.Write("Arcade.cfg.dynagamelst", g_Config.m_strRomDir + "\r\nYES\r\nNO\r\n\r\n\r\npacman\r\n");
     g_Config.m_bTestFolderTime = "NO";
     ASSERT_TRUE(LoadGameListCache());

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,6 +60,7 @@ protected:
     void TearDown() override {
         SetDriveFolder('C', {});
         testing::FailWritesAfterBytes(std::nullopt);
+        testing::KillWritesAfterRenames(std::nullopt);
     }
 
     TempDir tmp_;
@@ -257,6 +259,77 @@ TEST_F(FilesTree, FailingWriteKeepsTheOldFile) {
     testing::FailWritesAfterBytes(replacement.size());  // exactly enough room
     EXPECT_TRUE(WriteFileAtomic("C:\\games\\roms\\pacman.zip", replacement));
     EXPECT_EQ(tmp_.Read("Games/ROMS/PacMan.ZIP"), replacement);
+}
+
+TEST_F(FilesTree, FileSetIsWrittenWholeOrLeavesTheSetWithoutItsLastFile) {
+    // An index that is only good beside its data: the data goes first, the index last.
+    const auto write_set = [](const std::string& data, const std::string& index) {
+        const FileToWrite set[] = {{"C:\\games\\snap\\list.data", data}, {"C:\\games\\snap\\list.index", index}};
+        return WriteFileSetAtomic(set);
+    };
+    struct Case {
+        const char* what;
+        std::optional<std::size_t> fail_after_bytes;
+        std::optional<int> renames_before_kill;
+        const char* data;   // what is on disk afterwards; nullptr: missing
+        const char* index;
+    } cases[] = {
+        {"complete", std::nullopt, std::nullopt, "new data", "new index"},
+        {"the disk fills while the set is written", 3, std::nullopt, "old data", "old index"},
+        {"killed before the first rename", std::nullopt, 0, "old data", nullptr},
+        {"killed between the renames", std::nullopt, 1, "new data", nullptr},
+        {"killed after both", std::nullopt, 2, "new data", "new index"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(write_set("old data", "old index")) << c.what;
+        testing::FailWritesAfterBytes(c.fail_after_bytes);
+        testing::KillWritesAfterRenames(c.renames_before_kill);
+        const bool complete = write_set("new data", "new index");
+        testing::FailWritesAfterBytes(std::nullopt);
+        testing::KillWritesAfterRenames(std::nullopt);
+        EXPECT_EQ(complete, c.index != nullptr && std::string(c.index) == "new index") << c.what;
+        EXPECT_EQ(ReadWholeFile("C:\\games\\snap\\list.data"), c.data ? std::optional<std::string>(c.data) : std::nullopt)
+            << c.what;
+        EXPECT_EQ(ReadWholeFile("C:\\games\\snap\\list.index"), c.index ? std::optional<std::string>(c.index) : std::nullopt)
+            << c.what;
+        // The next write into the folder clears what a killed one left.
+        ASSERT_TRUE(WriteFileAtomic("C:\\games\\snap\\other.cfg", "x"));
+        std::set<std::string> names = NamesIn(tmp_ / "Games/Snap");
+        names.erase("list.data");
+        names.erase("list.index");
+        EXPECT_EQ(names, std::set<std::string>{"other.cfg"}) << c.what;
+    }
+}
+
+TEST_F(FilesTree, WritingRemovesOnlyTemporariesNoWriterHolds) {
+    const fs::path snap = tmp_ / "Games/Snap";
+    tmp_.Write("Games/Snap/.list.cfg.tmp-0123456789ab", "left by a killed write");
+    tmp_.Write("Games/Snap/.held.cfg.tmp-00000000000f", "being written");
+    for (const char* kept : {"list.cfg.tmp-0123456789ab", ".list.cfg.tmp-0123", ".list.cfg.tmp-0123456789AB",
+                             ".list.cfg.tmp-0123456789abc", "notes.txt"})
+        tmp_.Write(std::string("Games/Snap/") + kept, "not ours");
+    tmp_.MakeFolder("Games/Snap/.folder.tmp-0123456789ab");
+    const int held = ::open((snap / ".held.cfg.tmp-00000000000f").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    ASSERT_TRUE(WriteFileAtomic("C:\\games\\snap\\new.cfg", "new"));
+    ::close(held);
+    EXPECT_EQ(NamesIn(snap), (std::set<std::string>{".held.cfg.tmp-00000000000f", "list.cfg.tmp-0123456789ab",
+                                                    ".list.cfg.tmp-0123", ".list.cfg.tmp-0123456789AB",
+                                                    ".list.cfg.tmp-0123456789abc", "notes.txt",
+                                                    ".folder.tmp-0123456789ab", "new.cfg"}));
+    // Once its writer is gone it goes with the next write.
+    ASSERT_TRUE(WriteFileAtomic("C:\\games\\snap\\new.cfg", "newer"));
+    EXPECT_FALSE(fs::exists(snap / ".held.cfg.tmp-00000000000f"));
+}
+
+TEST_F(FilesTree, ReadWithALimitRefusesLargerFiles) {
+    EXPECT_EQ(ReadWholeFile("C:\\games\\roms\\pacman.zip", 6), "pacman");
+    EXPECT_EQ(ReadWholeFile("C:\\games\\roms\\pacman.zip", 100), "pacman");
+    EXPECT_EQ(ReadWholeFile("C:\\games\\roms\\pacman.zip", 5), std::nullopt);
+    EXPECT_EQ(ReadWholeFile("C:\\games\\roms\\pacman.zip", 0), std::nullopt);
+    tmp_.Write("Games/Snap/empty.cfg", "");
+    EXPECT_EQ(ReadWholeFile("C:\\games\\snap\\empty.cfg", 0), "");
 }
 
 TEST_F(FilesTree, FailingWriteOfANewFileLeavesNothing) {

@@ -16,6 +16,7 @@
 #include "studio/main/rules/config_file.h"
 #include "studio/main/rules/studio_project.h"
 #include "tests/studio/main/rules/fake_prompts.h"
+#include "tests/support/demo_cabinet_copy.h"
 #include "tests/support/temp_dir.h"
 
 namespace nivora::studio {
@@ -29,7 +30,7 @@ TEST(StudioToFrontEnd, AnActivatedStudioProjectIsWhatTheFrontEndOpens) {
     nivora::testing::TempDir cabinet;
     // The cabinet's layouts, games and keys come from the demo cabinet; the project is the studio's.
     for (const char* part : {"Layouts", "Roms", "MetaData", "Media", "Emulator", "Nivorafe.key"})
-        fs::copy(fs::path(NIVORA_DEMO_CABINET) / part, cabinet / part, fs::copy_options::recursive);
+        fs::copy(nivora::testing::PristineDemoCabinet() / part, cabinet / part, fs::copy_options::recursive);
     cabinet.MakeFolder("plugnplay");
     cabinet.Write("plugnplay/Old.pnp", "ConfigName=plugnplay\\plugnplay.cfg\r\n");
 
@@ -38,7 +39,7 @@ TEST(StudioToFrontEnd, AnActivatedStudioProjectIsWhatTheFrontEndOpens) {
     StudioProject project(app, prompts);
     ASSERT_FALSE(project.RefuseNewProjectName("Built"));
     project.Create("Built");
-    fs::copy_file(fs::path(NIVORA_DEMO_CABINET) / "Projects/Demo/NivoraGlobal.cfg", cabinet / "Projects/Built/NivoraGlobal.cfg");
+    fs::copy_file(nivora::testing::PristineDemoCabinet() / "Projects/Demo/NivoraGlobal.cfg", cabinet / "Projects/Built/NivoraGlobal.cfg");
     const TScreenObject menu = MakeScreen(ScreenKind::Selector, "Main");
     const TScreenObject games = MakeScreen(ScreenKind::GameList, "Arcade");
     for (const auto& s : {menu, games}) {
