@@ -52,4 +52,53 @@ void BM_LuaLoopDictionary(benchmark::State& state) {
 }
 BENCHMARK(BM_LuaLoopDictionary)->Unit(benchmark::kMillisecond);
 
+void BM_LuaLoopRecursiveCalls(benchmark::State& state) {
+  RunLua(state,
+         "local function fib(n)\n  if n < 2 then\n    return n\n  else\n    return fib(n - 1) + fib(n - 2)\n  end\n"
+         "end\nresult = fib(25)\n");
+}
+BENCHMARK(BM_LuaLoopRecursiveCalls)->Unit(benchmark::kMillisecond);
+
+void BM_LuaLoopClassMembers(benchmark::State& state) {
+  RunLua(state,
+         "local Acc = {}\nAcc.__index = Acc\nfunction Acc.new() return setmetatable({total = 0, step = 2}, Acc) end\n"
+         "function Acc:add(n) self.total = self.total + n * self.step end\n"
+         "function Acc:getTotal() return self.total end\n"
+         "local c = Acc.new()\nlocal x = 0\nfor i = 1, 1000000 do\n  c:add(i % 7)\n  x = x + c:getTotal() % 3\nend\n"
+         "result = x\n");
+}
+BENCHMARK(BM_LuaLoopClassMembers)->Unit(benchmark::kMillisecond);
+
+void BM_LuaLoopComputedIndices(benchmark::State& state) {
+  RunLua(state,
+         "local a, m, rows = {}, {}, {}\nfor i = 0, 999 do a[i] = 0 end\nfor i = 0, 899 do m[i] = 0 end\n"
+         "for i = 0, 9 do rows[i] = {i, i + 1, i + 2, i + 3, i + 4, i + 5, i + 6} end\n"
+         "for i = 1, 1000000 do\n  a[i % 1000] = a[(i + 1) % 1000] + 1\n"
+         "  m[(i % 30) + 30 * ((i // 30) % 30)] = rows[i % 10][(i % 7) + 1]\nend\nresult = a[7] + m[31]\n");
+}
+BENCHMARK(BM_LuaLoopComputedIndices)->Unit(benchmark::kMillisecond);
+
+void BM_LuaLoopMidInStr(benchmark::State& state) {
+  RunLua(state,
+         "local src = 'abcdefghijklmnopqrstuvwxyz'\nlocal s, n = '', 0\nfor i = 1, 1000000 do\n"
+         "  local p = (i % 20) + 1\n  s = s .. string.sub(src, p, p + 2)\n"
+         "  if string.find(s, 'xyz', 1, true) then n = n + 1 end\n  if #s > 60 then s = '' end\nend\nresult = n\n");
+}
+BENCHMARK(BM_LuaLoopMidInStr)->Unit(benchmark::kMillisecond);
+
+void BM_LuaLoopStringKeys(benchmark::State& state) {
+  RunLua(state,
+         "local d = {}\nfor i = 1, 1000000 do\n  local k = 'key' .. (i % 1000)\n  if d[k] ~= nil then\n"
+         "    d[k] = d[k] + 1\n  else\n    d[k] = 1\n  end\nend\nresult = d['key7']\n");
+}
+BENCHMARK(BM_LuaLoopStringKeys)->Unit(benchmark::kMillisecond);
+
+void BM_LuaLoopSelectCase(benchmark::State& state) {
+  RunLua(state,
+         "local x = 0\nfor i = 1, 1000000 do\n  local v = i % 6\n  if v == 0 then x = x + 1\n"
+         "  elseif v == 1 or v == 2 then x = x + 2\n  elseif v >= 3 and v <= 4 then x = x - 1\n"
+         "  else x = x + 3 end\nend\nresult = x\n");
+}
+BENCHMARK(BM_LuaLoopSelectCase)->Unit(benchmark::kMillisecond);
+
 }  // namespace

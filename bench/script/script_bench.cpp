@@ -135,6 +135,59 @@ void BM_ScriptLoopDictionary(benchmark::State& state) {
 }
 BENCHMARK(BM_ScriptLoopDictionary)->Unit(benchmark::kMillisecond);
 
+// The general path: procedure calls, class members, computed indices, string functions, string
+// keys and Select Case, each as a plug-in would write it.
+void BM_ScriptLoopRecursiveCalls(benchmark::State& state) {
+  RunLoop(state,
+          "Function Fib(n)\n  If n < 2 Then\n    Fib = n\n  Else\n    Fib = Fib(n - 1) + Fib(n - 2)\n  End If\n"
+          "End Function\nresult = Fib(25)\n");
+}
+BENCHMARK(BM_ScriptLoopRecursiveCalls)->Unit(benchmark::kMillisecond);
+
+void BM_ScriptLoopClassMembers(benchmark::State& state) {
+  RunLoop(state,
+          "Class Acc\n  Private m_total\n  Public Step\n  Private Sub Class_Initialize(): m_total = 0: Step = 2: End Sub\n"
+          "  Public Sub Add(n): m_total = m_total + n * Step: End Sub\n"
+          "  Public Property Get Total(): Total = m_total: End Property\nEnd Class\n"
+          "Sub Work()\n  Dim i, c, x\n  Set c = New Acc\n  x = 0\n  For i = 1 To 1000000\n    c.Add i Mod 7\n"
+          "    x = x + c.Total Mod 3\n  Next\n  result = x\nEnd Sub\nWork\n");
+}
+BENCHMARK(BM_ScriptLoopClassMembers)->Unit(benchmark::kMillisecond);
+
+void BM_ScriptLoopComputedIndices(benchmark::State& state) {
+  RunLoop(state,
+          "Sub Work()\n  Dim i, a(999), m(29, 29), rows(9), r\n  For i = 0 To 999: a(i) = 0: Next\n"
+          "  For i = 0 To 9: rows(i) = Array(i, i + 1, i + 2, i + 3, i + 4, i + 5, i + 6): Next\n"
+          "  For i = 1 To 1000000\n    a(i Mod 1000) = a((i + 1) Mod 1000) + 1\n"
+          "    m(i Mod 30, (i \\ 30) Mod 30) = rows(i Mod 10)(i Mod 7)\n  Next\n  result = a(7) + m(1, 1)\nEnd Sub\nWork\n");
+}
+BENCHMARK(BM_ScriptLoopComputedIndices)->Unit(benchmark::kMillisecond);
+
+void BM_ScriptLoopMidInStr(benchmark::State& state) {
+  RunLoop(state,
+          "Sub Work()\n  Dim i, s, src, n\n  src = \"abcdefghijklmnopqrstuvwxyz\"\n  s = \"\"\n  n = 0\n"
+          "  For i = 1 To 1000000\n    s = s & Mid(src, (i Mod 20) + 1, 3)\n"
+          "    If InStr(s, \"xyz\") > 0 Then n = n + 1\n    If Len(s) > 60 Then s = \"\"\n  Next\n"
+          "  result = n\nEnd Sub\nWork\n");
+}
+BENCHMARK(BM_ScriptLoopMidInStr)->Unit(benchmark::kMillisecond);
+
+void BM_ScriptLoopStringKeys(benchmark::State& state) {
+  RunLoop(state,
+          "Sub Work()\n  Dim i, k, d\n  Set d = CreateObject(\"Scripting.Dictionary\")\n  For i = 1 To 1000000\n"
+          "    k = \"key\" & (i Mod 1000)\n    If d.Exists(k) Then\n      d(k) = d(k) + 1\n    Else\n"
+          "      d.Add k, 1\n    End If\n  Next\n  result = d(\"key7\")\nEnd Sub\nWork\n");
+}
+BENCHMARK(BM_ScriptLoopStringKeys)->Unit(benchmark::kMillisecond);
+
+void BM_ScriptLoopSelectCase(benchmark::State& state) {
+  RunLoop(state,
+          "Sub Work()\n  Dim i, x\n  x = 0\n  For i = 1 To 1000000\n    Select Case i Mod 6\n"
+          "      Case 0: x = x + 1\n      Case 1, 2: x = x + 2\n      Case 3 To 4: x = x - 1\n"
+          "      Case Else: x = x + 3\n    End Select\n  Next\n  result = x\nEnd Sub\nWork\n");
+}
+BENCHMARK(BM_ScriptLoopSelectCase)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

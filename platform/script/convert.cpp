@@ -379,14 +379,20 @@ std::int16_t ToInteger(const Value& v) {
   return static_cast<std::int16_t>(d);
 }
 
+std::optional<bool> ParseBoolean(std::string_view text) {
+  const std::string_view t = Trim(text);
+  if (EqualsNoCase(t, "true") || EqualsNoCase(t, "#true#")) return true;
+  if (EqualsNoCase(t, "false") || EqualsNoCase(t, "#false#")) return false;
+  return std::nullopt;
+}
+
 bool ToBoolean(const Value& v) {
   switch (v.type()) {
     case VarType::Boolean: return v.boolean();
     case VarType::Empty: return false;
     case VarType::Null: Raise(err::kInvalidNull);
     case VarType::String: {
-      if (EqualsNoCase(Trim(v.str()), "true")) return true;
-      if (EqualsNoCase(Trim(v.str()), "false")) return false;
+      if (auto b = ParseBoolean(v.str())) return *b;
       if (auto n = ParseNumber(v.str())) return *n != 0;
       Raise(err::kTypeMismatch);
     }

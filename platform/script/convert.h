@@ -36,6 +36,9 @@ std::int64_t ToCurrency(const Value& v);
 // A string's number as VBScript reads it (leading and trailing blanks allowed, &H and &O forms);
 // nullopt when it is not numeric.
 std::optional<double> ParseNumber(std::string_view text);
+// A string's Boolean as CBool reads it: "True", "False", "#TRUE#" or "#FALSE#" in any case, with
+// blanks around; nullopt for anything else (numbers included).
+std::optional<bool> ParseBoolean(std::string_view text);
 // A string's date and time as CDate reads it (M/D/Y, Y-M-D, month names, h:mm[:ss] [AM|PM]).
 std::optional<double> ParseDate(std::string_view text);
 

@@ -29,6 +29,12 @@ std::string& Value::mutable_str() {
   return *static_cast<std::string*>(ref_.get());
 }
 
-Value Value::CopiedArray() const { return Array(std::make_shared<ArrayData>(*array())); }
+// A copy is a plain dynamic array: only the variable Dim gave bounds stays fixed.
+Value Value::CopiedArray() const {
+  auto copy = std::make_shared<ArrayData>(*array());
+  copy->fixed = false;
+  copy->locks = 0;
+  return Array(std::move(copy));
+}
 
 }  // namespace nivora::script

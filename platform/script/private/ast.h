@@ -277,6 +277,9 @@ struct ProcDecl : Node {
   int num_locals = 0;
   int result_slot = -1;
   std::unordered_map<std::string, int> locals;  // lower-cased name to slot
+  // Const statements with literal values anywhere in the body: they take effect when the call
+  // starts, whether or not their line runs.
+  std::vector<const struct ConstStmt*> hoisted_consts;
   // Undeclared names the body uses: slots used while no global of the name exists.
   std::unordered_map<std::string, int> implicit_locals;
   const ClassDecl* owner = nullptr;
@@ -329,6 +332,8 @@ struct Unit {
   // Globals this text declares with Dim/Public/Private/Const, to create before it runs.
   std::vector<int> declared_globals;
   std::vector<int> declared_consts;
+  // Const statements with literal values in nested blocks of the body, run before it.
+  std::vector<const ConstStmt*> hoisted_consts;
 
   std::string LineText(int line) const;
 };

@@ -78,6 +78,41 @@ std::unique_ptr<Unit> Interpreter::Compile(std::string_view text, bool expressio
 namespace {
 
 // Names that Dim, Public, Private and Const declare at the level of BLOCK (not inside procedures).
+// A Const whose every value is a literal (maybe negated): it can take effect before any line runs.
+bool LiteralConst(const ConstStmt& c) {
+  for (const auto& item : c.items) {
+    const Expr* e = item.value.get();
+    while (e->kind == ExprKind::Unary) e = static_cast<const UnaryExpr*>(e)->operand.get();
+    if (e->kind != ExprKind::Literal) return false;
+  }
+  return true;
+}
+
+// The literal Const statements anywhere in BLOCK, procedures' bodies apart.
+void CollectLiteralConsts(const Block& block, std::vector<const ConstStmt*>& out, bool nested) {
+  for (const StmtPtr& s : block) {
+    switch (s->kind) {
+      case StmtKind::Const:
+        if (nested && LiteralConst(static_cast<const ConstStmt&>(*s))) out.push_back(static_cast<const ConstStmt*>(s.get()));
+        break;
+      case StmtKind::If: {
+        const auto& st = static_cast<const IfStmt&>(*s);
+        for (const auto& b : st.branches) CollectLiteralConsts(b.body, out, true);
+        CollectLiteralConsts(st.else_body, out, true);
+        break;
+      }
+      case StmtKind::Select:
+        for (const auto& c : static_cast<const SelectStmt&>(*s).clauses) CollectLiteralConsts(c.body, out, true);
+        break;
+      case StmtKind::For: CollectLiteralConsts(static_cast<const ForStmt&>(*s).body, out, true); break;
+      case StmtKind::ForEach: CollectLiteralConsts(static_cast<const ForEachStmt&>(*s).body, out, true); break;
+      case StmtKind::Do: CollectLiteralConsts(static_cast<const DoStmt&>(*s).body, out, true); break;
+      case StmtKind::With: CollectLiteralConsts(static_cast<const WithStmt&>(*s).body, out, true); break;
+      default: break;
+    }
+  }
+}
+
 void CollectGlobalDecls(const Block& block, std::vector<std::pair<const NameExpr*, bool>>& out) {
   for (const StmtPtr& s : block) {
     switch (s->kind) {
@@ -112,8 +147,18 @@ void Interpreter::CompileUnit(Unit& unit, const Frame* scope_frame) {
   scope.unit = &unit;
   // Global declarations of this text, checked for names declared twice.
   std::unordered_set<std::string> seen;
+  {
+    // A Sub or Function defined again in the same text replaces the earlier definition.
+    std::unordered_map<std::string, std::size_t> last;
+    for (std::size_t i = 0; i < unit.procs.size(); ++i) last[unit.procs[i]->name] = i;
+    std::vector<std::unique_ptr<ProcDecl>> kept;
+    for (std::size_t i = 0; i < unit.procs.size(); ++i) {
+      if (last[unit.procs[i]->name] == i) kept.push_back(std::move(unit.procs[i]));
+    }
+    unit.procs = std::move(kept);
+  }
   for (const auto& p : unit.procs) {
-    if (!seen.insert(p->name).second) CompileFail(1041, *p);
+    seen.insert(p->name);
     scope.unit_globals.insert(p->name);
   }
   for (const auto& c : unit.classes) {
@@ -152,6 +197,7 @@ void Interpreter::CompileUnit(Unit& unit, const Frame* scope_frame) {
     ResolveExpr(unit.expression.get(), scope);
   } else {
     ResolveBlock(unit.body, scope);
+    CollectLiteralConsts(unit.body, unit.hoisted_consts, false);
   }
 }
 
@@ -200,6 +246,8 @@ void Interpreter::CompileProc(ProcDecl& proc, Unit& unit, const ClassDecl* cls) 
     if (!proc.locals.emplace(proc.name, proc.result_slot).second) CompileFail(1041, proc);
   }
   CollectDims(proc.body, proc, unit);
+  proc.hoisted_consts.clear();
+  CollectLiteralConsts(proc.body, proc.hoisted_consts, true);
   Scope scope;
   scope.proc = &proc;
   scope.cls = cls;

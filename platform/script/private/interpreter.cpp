@@ -274,6 +274,7 @@ void Interpreter::RunUnitBody(const Unit& unit, Frame& frame) {
   for (const StmtPtr& s : unit.body) {
     if (s->kind == StmtKind::Const) Exec(*s);
   }
+  for (const ConstStmt* s : unit.hoisted_consts) Exec(*s);
   ExecBlock(unit.body);
 }
 
@@ -374,6 +375,7 @@ Value Interpreter::CallProc(const ProcDecl& p, ClassInstance* me, Args args, con
   f.me = me;
   DepthScope depth(depth_);
   FrameScope scope(frame_, &f, exec_unit_, p.unit);
+  for (const ConstStmt* s : p.hoisted_consts) Exec(*s);
   ExecBlock(p.body);
   if (p.result_slot >= 0) return std::move(slots[static_cast<std::size_t>(p.result_slot)].v);
   return Value();
@@ -438,6 +440,8 @@ void Interpreter::TerminateInstance(ClassInstance& inst) {
 }
 
 Value Interpreter::EvalNew(const NewExpr& n) {
+  // New RegExp is the built-in object even where the script declares a class of that name.
+  if (n.name == "regexp" && options.regular_expressions) return Value::Object(MakeRegExp());
   const GlobalSlot& g = globals_[static_cast<std::size_t>(n.global)];
   if (g.kind == GlobalKind::Class) {
     std::shared_ptr<ClassInstance> inst = MakeInstance(*g.cls, life_);
@@ -494,7 +498,12 @@ bool Interpreter::ResumeAfter(const ScriptError& e) {
   if (!frame_->resume_next || e.number == err::kStepLimit) return false;
   err_.number = e.number;
   err_.description = e.description;
-  err_.source = e.source;
+  // Err.Source names the engine as Windows does; host messages keep the short form.
+  if (e.source == "VBScript runtime error" || e.source == "VBScript compilation error") {
+    err_.source = "Microsoft " + e.source;
+  } else {
+    err_.source = e.source;
+  }
   return true;
 }
 
@@ -887,6 +896,16 @@ Flow Interpreter::ExecDo(const DoStmt& s) {
 Flow Interpreter::ExecSelect(const SelectStmt& s) {
   const Value test = Scalar(Eval(*s.test));
   const bool test_lit = IsLiteralExpr(*s.test);
+  // A Case compares as "=" does; where a literal would need converting and cannot be, the values
+  // are unequal (a number is less than a string) rather than a type mismatch.
+  auto Compare = [](Op op, const Value& x, const Value& y, bool x_lit, bool y_lit) {
+    try {
+      return nivora::script::Compare(op, x, y, x_lit, y_lit);
+    } catch (const ScriptException& e) {
+      if (e.error().number != err::kTypeMismatch || (!x_lit && !y_lit)) throw;
+      return nivora::script::Compare(op, x, y, false, false);
+    }
+  };
   for (const auto& clause : s.clauses) {
     bool match = clause.tests.empty();
     for (const CaseTest& t : clause.tests) {

@@ -208,8 +208,11 @@ std::vector<Token> Tokenize(std::string_view text) {
     }
     if (c == '&' && i + 1 < text.size()) {
       const char k = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 1])));
-      const bool hex = k == 'h';
-      const bool oct = k == 'o' || std::isdigit(static_cast<unsigned char>(text[i + 1]));
+      // "&h" and "&o" start a literal only when a digit of the base follows: "x &hi" is "x & hi".
+      const char after = i + 2 < text.size() ? text[i + 2] : '\0';
+      const bool hex = k == 'h' && std::isxdigit(static_cast<unsigned char>(after));
+      const bool oct = (k == 'o' && after >= '0' && after <= '7') ||
+                       (text[i + 1] >= '0' && text[i + 1] <= '7');
       if (hex || oct) {
         std::size_t j = i + ((k == 'h' || k == 'o') ? 2 : 1);
         std::uint64_t v = 0;
@@ -234,10 +237,18 @@ std::vector<Token> Tokenize(std::string_view text) {
         }
         i = j;
         Token& t = push(Tok::Number, start);
+        // Without the "&" suffix a literal of up to 16 bits is an Integer (&hFFFF is -1). Otherwise
+        // the 32-bit value takes the smallest of Integer and Long that holds it (&hFFFFFFFF& is the
+        // Integer -1, &hFFFF& the Long 65535).
         if (v <= 0xFFFF && !force_long) {
           t.value = Value::Integer(static_cast<std::int16_t>(static_cast<std::uint16_t>(v)));
         } else {
-          t.value = Value::Long(static_cast<std::int32_t>(static_cast<std::uint32_t>(v)));
+          const auto n = static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+          if (n >= -32768 && n <= 32767) {
+            t.value = Value::Integer(static_cast<std::int16_t>(n));
+          } else {
+            t.value = Value::Long(n);
+          }
         }
         continue;
       }

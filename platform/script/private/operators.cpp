@@ -205,7 +205,9 @@ Value LogicalNot(const Value& a0) {
     case VarType::Byte: return Value::Byte(static_cast<std::uint8_t>(~a.byte()));
     case VarType::Integer: return Value::Integer(static_cast<std::int16_t>(~a.integer()));
     case VarType::String:
-      if (EqualsNoCase(a.str(), "true") || EqualsNoCase(a.str(), "false")) return Value::Boolean(!ToBoolean(a));
+      // A numeric string gives a Long; else "True", "#FALSE#"... a Boolean.
+      if (ParseNumber(a.str())) return Value::Long(~ToLong(a));
+      if (auto b = ParseBoolean(a.str())) return Value::Boolean(!*b);
       return Value::Long(~ToLong(a));
     default: return Value::Long(~ToLong(a));
   }
@@ -230,11 +232,16 @@ Value Logical(Op op, const Value& a0, const Value& b0) {
     }
   }
   auto as_bool_like = [](const Value& v) {
-    return v.type() == VarType::Boolean ||
-           (v.is_string() && (EqualsNoCase(v.str(), "true") || EqualsNoCase(v.str(), "false")));
+    return v.type() == VarType::Boolean || (v.is_string() && !ParseNumber(v.str()) && ParseBoolean(v.str()));
+  };
+  auto bits = [](const Value& v) -> std::int64_t {
+    if (v.is_string() && !ParseNumber(v.str())) {
+      if (auto t = ParseBoolean(v.str())) return *t ? -1 : 0;
+    }
+    return ToLong(v);
   };
   const bool booleans = as_bool_like(a) && as_bool_like(b);
-  const std::int64_t x = ToLong(a), y = ToLong(b);
+  const std::int64_t x = bits(a), y = bits(b);
   std::int64_t r = 0;
   switch (op) {
     case Op::And: r = x & y; break;

@@ -76,6 +76,11 @@ class Parser {
   bool AtEndOfStatement() const {
     const Tok k = Peek().kind;
     if (k == Tok::NewLine || k == Tok::Colon || k == Tok::End) return true;
+    // "x = 1 End Sub", "Public x End Class": the end of a procedure or class closes the statement.
+    if ((in_proc_ || in_class_) && AtKw(Kw::End) &&
+        (PeekKw(1, Kw::Sub) || PeekKw(1, Kw::Function) || PeekKw(1, Kw::Property) || PeekKw(1, Kw::Class))) {
+      return true;
+    }
     return single_line_if_ > 0 && (AtKw(Kw::Else) || (AtKw(Kw::End) && PeekKw(1, Kw::If)));
   }
   void EndOfStatement() {
@@ -195,12 +200,12 @@ class Parser {
     }
     if (is_default && (p->kind == ProcKind::PropertyLet || p->kind == ProcKind::PropertySet)) FailAt(1058, start);
     if (is_default && !owner) FailAt(1048, start);
-    EndOfStatement();
     const ProcKind saved_kind = proc_kind_;
     const bool saved_in_proc = in_proc_;
     in_proc_ = true;
     proc_kind_ = p->kind;
-    p->body = BlockUntil();
+    // The body may start on the declaring line: "Sub s() x = 1 End Sub".
+    p->body = BlockUntilInline();
     in_proc_ = saved_in_proc;
     proc_kind_ = saved_kind;
     ExpectKw(Kw::End, end_kw == Kw::Sub ? 1016 : end_kw == Kw::Function ? 1015 : 1050);
@@ -217,7 +222,9 @@ class Parser {
     const Token& name = Identifier();
     c->name = name.text;
     c->spelled = name.spelled;
-    EndOfStatement();
+    // Members may follow on the same line: "Class C Public v End Class".
+    const bool saved_in_class = in_class_;
+    in_class_ = true;
     SkipSeparators();
     bool has_default = false;
     while (!AtKw(Kw::End)) {
@@ -269,6 +276,7 @@ class Parser {
     }
     Next();  // End
     ExpectKw(Kw::Class, 1047);
+    in_class_ = saved_in_class;
     unit_.classes.push_back(std::move(c));
   }
 
@@ -342,7 +350,17 @@ class Parser {
         case Kw::Call: {
           Next();
           auto s = Make<CallStmt>(t);
-          s->call = Chain();
+          if (At(Tok::LParen)) {
+            // "Call (New C).Method()", "Call (((f))) ((x))": a parenthesized object or procedure.
+            const Token& open = Next();
+            ExprPtr inner = Expr();
+            Expect(Tok::RParen, 1006);
+            inner->parens = true;
+            (void)open;
+            s->call = Postfix(std::move(inner), nullptr);
+          } else {
+            s->call = Chain();
+          }
           out.push_back(std::move(s));
           return;
         }
@@ -373,8 +391,25 @@ class Parser {
     Fail(1024);
   }
 
+  // The first "(" between token positions FROM and TO, outside any parentheses, that follows a
+  // blank; 0 when there is none.
+  std::size_t SpacedParen(std::size_t from, std::size_t to) const {
+    int depth = 0;
+    for (std::size_t i = from; i < to && i < toks_.size(); ++i) {
+      const Token& t = toks_[i];
+      if (t.kind == Tok::LParen) {
+        if (depth == 0 && t.space_before && i > from) return i;
+        ++depth;
+      } else if (t.kind == Tok::RParen) {
+        --depth;
+      }
+    }
+    return 0;
+  }
+
   void AssignOrCall(Block& out) {
     const Token& start = Peek();
+    const std::size_t start_pos = pos_;
     std::size_t last_paren = 0;
     ExprPtr target = Chain(&last_paren);
     if (At(Tok::Eq)) {
@@ -398,7 +433,15 @@ class Parser {
     }
     // "Foo (a) + 1, b" or "Foo a, b": the rest of the statement is the argument list.
     auto call = Make<CallExpr>(start);
-    if (target->kind == ExprKind::Call && last_paren) {
+    const std::size_t split = SpacedParen(start_pos, pos_);
+    if (split) {
+      // "Foo (New K).Val(), 2": the arguments start at the first "(" written after a blank.
+      pos_ = start_pos;
+      stop_at_ = split;
+      call->callee = Chain();
+      stop_at_ = 0;
+      pos_ = split;
+    } else if (target->kind == ExprKind::Call && last_paren) {
       auto* parsed = static_cast<CallExpr*>(target.get());
       call->callee = std::move(parsed->callee);
       pos_ = last_paren;
@@ -512,8 +555,8 @@ class Parser {
     IfStmt::Branch first;
     first.cond = Expr();
     ExpectKw(Kw::Then, 1017);
-    if (!At(Tok::NewLine) && !At(Tok::End) && !At(Tok::Colon)) {
-      // One-line form: statements up to the line end, with an optional Else part.
+    if (!At(Tok::NewLine) && !At(Tok::End)) {
+      // One-line form ("If c Then :" too, with an empty statement): statements up to the line end, with an optional Else part.
       ++single_line_if_;
       LineStatements(first.body);
       s->branches.push_back(std::move(first));
@@ -799,6 +842,7 @@ class Parser {
 
   ExprPtr Postfix(ExprPtr e, std::size_t* last_paren) {
     for (;;) {
+      if (stop_at_ && pos_ == stop_at_) return e;
       if (At(Tok::Dot) || At(Tok::LParen)) CountOperator();
       if (At(Tok::Dot) && !Peek().space_before) {
         const Token& d = Next();
@@ -987,21 +1031,10 @@ class Parser {
     u->operand = std::move(operand);
     return u;
   }
-  ExprPtr Unary() {
-    if (At(Tok::Minus)) {
-      DepthGuard guard(*this);
-      const Token& t = Next();
-      return Negate(t, Unary());
-    }
-    if (At(Tok::Plus)) {
-      DepthGuard guard(*this);
-      Next();
-      return Unary();
-    }
-    return Power();
-  }
+  // Negation binds tighter than "^": -3 ^ 2 is 9, 2 ^ -1 is 0.5; "^" is left-associative.
+  ExprPtr Unary() { return Power(); }
   ExprPtr Power() {
-    ExprPtr l = Primary();
+    ExprPtr l = PowerOperand();
     while (At(Tok::Caret)) {
       const Token& t = Next();
       l = Binary(t, Op::Pow, std::move(l), PowerOperand());
@@ -1080,9 +1113,11 @@ class Parser {
   int depth_ = 0;
   int operators_ = 0;
   int single_line_if_ = 0;
+  std::size_t stop_at_ = 0;  // Postfix stops at this token position (0: nowhere)
   int loops_do_ = 0;
   int loops_for_ = 0;
   bool in_proc_ = false;
+  bool in_class_ = false;
   ProcKind proc_kind_ = ProcKind::Sub;
 };
 

@@ -1,6 +1,6 @@
 ' Operators: precedence, result subtypes, overflow widening, Null and Empty propagation.
 check 2 + 3 * 4, 14, "* before +"
-check -2 ^ 2, -4, "^ before unary minus"
+check -2 ^ 2, 4, "unary minus before ^"
 check 2 ^ -1, 0.5, "unary minus after ^"
 check 2 ^ 3 ^ 2, 64, "^ is left-associative"
 check 7 \ 2, 3, "integer division"
