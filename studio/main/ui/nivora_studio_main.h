@@ -35,6 +35,15 @@ class TPasswordDlg;
 class TSelectLayoutDlg;
 class TSelectionScreenDlg;
 class TStartupgamedlg;
+class TAttachPluginDlg;
+class TControlDlg;
+class TLayoutMapDlg;
+class TMultiEmuListDlg;
+class TExceptionDlg;
+class TDisplayNamesDlg;
+class TGameListDlg;
+class TGameListTypeDlg;
+class TInitConvertDialog;
 class TExternalLauncherDlg;
 class THelpDlg;
 class THelpNivoraDlg;
@@ -100,6 +109,15 @@ class TNivoraStudioMain : public QMainWindow {
     void CheckScreenClick();
     // The property dialog of screen INDEX; true when it closed with OK.
     bool RunScreenProperties(const nivora::studio::ScreenDialogArgs& args, bool existing);
+    // --- the list editors, the key editor and the plug-ins (main_list_editors.cpp) ---
+    void ControlsConfigureClick();
+    void IniToFilterClick();
+    void AttachGameListClick();
+    void DefineExcludeListClick();
+    void ChangeDisplayNamesClick();
+    void DefineExceptionsClick();
+    void LayoutMappingClick();
+    void AttachPluginsClick();
 
     // --- the views ---
     // Prepares a screen menu for the selection; false (with "No Screen Selected!") without one.
@@ -165,6 +183,15 @@ class TNivoraStudioMain : public QMainWindow {
     TCheckconfigDlg* CheckconfigDlg = nullptr;
     TControlParentDlg* ControlParentDlg = nullptr;
     TStartupgamedlg* Startupgamedlg = nullptr;
+    TControlDlg* ControlDlg = nullptr;
+    TGameListDlg* GameListDlg = nullptr;
+    TGameListTypeDlg* GameListTypeDlg = nullptr;
+    TInitConvertDialog* InitConvertDialog = nullptr;
+    TDisplayNamesDlg* DisplayNamesDlg = nullptr;
+    TExceptionDlg* ExceptionDlg = nullptr;
+    TMultiEmuListDlg* MultiEmuListDlg = nullptr;
+    TLayoutMapDlg* LayoutMapDlg = nullptr;
+    TAttachPluginDlg* AttachPluginDlg = nullptr;
 
     std::string DailyPageAddress;
 
@@ -180,6 +207,7 @@ class TNivoraStudioMain : public QMainWindow {
     void LoadIcons();
     void BuildPluginMenu();
     void CreateSettingDialogs();
+    void CreateListEditors();
     void EnableProject();
     int RequireScreen();
     std::string ScreenPathOf(int index) const { return project_.ScreenPath(index); }
