@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/files/files.h"
 #include "studio/main/rules/setting_pages.h"
 #include "studio/main/ui/font_picker.h"
 #include "studio/main/ui/qt_prompts.h"
@@ -42,6 +43,6 @@ void TOption2Frame::FontClick() {
 void TOption2Frame::VerticalGameListClick() {
     // The desktop's opener stands in for the system text editor.
     nivora::process::StartRequest request;
-    request.args = {"xdg-open", app_dir_ + "\\metadata\\vertical_list.txt"};
+    request.args = {"xdg-open", nivora::files::ToNative(app_dir_ + "\\metadata\\vertical_list.txt").string()};
     if (!services_.starter.Start(request)) services_.prompts.Message("Cannot open the list of vertical games.");
 }

@@ -74,6 +74,7 @@ TEST(SettingPagesToFrontEnd, ListLayoutAndParentalControlBehaveAsSet) {
         ConfigFile lines;
         SaveSelectionScreen(lines, args(menu), {app + "\\Layouts\\Main\\", 0});
         lines.Save(args(menu).FullPath());
+        project.AddScreen(menu);
     }
     // "Screen Properties" with the template, then "Options", "Emulator options" and "Layout Folder".
     for (const TScreenObject* s : {&games, &kids}) {

@@ -171,6 +171,17 @@ TEST_F(SettingDialogsTest, OptionsOnAMissingFileWritesOnlyOnOk) {
     EXPECT_FALSE(dlg.Option1Frame->Box("PAGEJUMPLETTER")->isChecked());
     dlg.ButtonOkClick();
     EXPECT_TRUE(std::filesystem::exists(dir / "New.CFG"));
+
+    // The list of vertical games opens with the desktop's opener.
+    dlg.Option2Frame->ButtonVerticalList->click();
+    ASSERT_EQ(starter.started.size(), 1u);
+    EXPECT_EQ(starter.started[0].args,
+              (std::vector<std::string>{"xdg-open", (dir / "app/metadata/vertical_list.txt").string()}));
+    // A cancelled picker keeps the loading screen's field.
+    dlg.Option2Frame->Edit("LOADINGSCREEN")->setText("keep.png");
+    dlg.Option2Frame->findChild<QPushButton*>("LOADINGSCREEN_browse")->click();
+    EXPECT_EQ(dlg.Option2Frame->Edit("LOADINGSCREEN")->text(), "keep.png");
+    EXPECT_EQ(pickers.filters.back(), "image files|*.png;*.jpg;*.bmp");
 }
 
 TEST_F(SettingDialogsTest, OptionsStaysOpenWithItsEditsWhenTheWriteFails) {
