@@ -55,6 +55,7 @@ TEST(SettingPagesToFrontEnd, ListLayoutAndParentalControlBehaveAsSet) {
     const nivora::testing::DemoCabinetCopy cabinet;
     const std::string app = cabinet.path().string();
     fs::remove(cabinet / "config.nivora");
+    cabinet.MakeFolder("plugnplay");
     cabinet.Write("Projects/EmulatorTemplates/Stand-in.emutpl",
                   "COMMANDLINE=\r\nROMEXTENSION=zip\r\nQuoteParams=YES\r\nUSEROMEXTENSION=YES\r\n");
 
@@ -106,7 +107,7 @@ TEST(SettingPagesToFrontEnd, ListLayoutAndParentalControlBehaveAsSet) {
     ASSERT_GE(project.AddToHierarchy(1, root), 0);
     ASSERT_GE(project.AddToHierarchy(2, root), 0);
     ASSERT_TRUE(Activate(project));
-    EXPECT_TRUE(prompts.messages.empty()) << prompts.messages.front();
+    EXPECT_EQ(prompts.messages, std::vector<std::string>{"Project Activated"});
 
     cabinet.UseAsHome();
     std::mutex trace_lock;
@@ -174,8 +175,11 @@ TEST(SettingPagesToFrontEnd, ListLayoutAndParentalControlBehaveAsSet) {
     EXPECT_EQ(protected_entry.background, selection.background) << "the protected screen is not entered without its code";
     std::lock_guard lock(trace_lock);
     EXPECT_NE(trace.find("Overlay.AskAccessPassword"), std::string::npos) << "the protected screen's code was asked";
-    const std::string arcade_path = args(games).FullPath();
-    EXPECT_NE(std::find(g_ConfigHistory.begin(), g_ConfigHistory.end(), arcade_path), g_ConfigHistory.end());
+    // The game list was built from the ROM folder and extension the property dialog set (the front
+    // end names its cache after the entry, lower-cased as selection entries are).
+    const std::string games_list = cabinet.Read("Projects/Built/arcade.list.cfg.dynagamelst");
+    EXPECT_NE(games_list.find("astroblast"), std::string::npos) << games_list.substr(0, 200);
+    EXPECT_FALSE(fs::exists(cabinet / "Projects/Built/kids.list.cfg.dynagamelst")) << "the protected list was never built";
     EXPECT_EQ(std::find(g_ConfigHistory.begin(), g_ConfigHistory.end(), args(kids).FullPath()), g_ConfigHistory.end());
 }
 
