@@ -195,6 +195,7 @@ bool CProgramOverlayScreens::AskAccessPassword(const std::string& password) {
         nivora::sys::Trace("Access code asked before the display is up: refused\r\n");
         return false;
     }
+    nivora::sys::Trace("Access code asked\r\n");
     CPasswordEntry entry(' ');
     const std::string picture = SystemPicture("parentalcontrol.png");
     const std::uint32_t start = nivora::sys::TickCount();
