@@ -44,12 +44,13 @@ class StandInLogind {
                    static_cast<char*>(nullptr));
             _exit(127);
         }
-        for (int i = 0; i < 200 && !fs::exists(socket); ++i) {
+        // A loaded machine (a parallel run under a sanitizer) can take seconds to start the daemon.
+        for (int i = 0; i < 1500 && !fs::exists(socket); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         if (!fs::exists(socket)) return;
         service_ = std::thread([this] { Serve(); });
-        for (int i = 0; i < 200 && !ready_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 1500 && !ready_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ~StandInLogind() {
         stop_ = true;
