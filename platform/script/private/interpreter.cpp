@@ -129,6 +129,23 @@ Interpreter::~Interpreter() {
   *life_ = nullptr;
   for (GlobalSlot& g : globals_) g.value = Value();
   global_frame_.with.clear();
+  // Objects that still hold each other (a node whose field refers back to it) would never be
+  // released: empty the fields of every instance left, with all of them held until that is done.
+  std::vector<std::shared_ptr<ClassInstance>> keep;
+  for (ClassInstance* p = live_instances_; p; p = p->next_live()) {
+    if (auto held = p->self.lock()) keep.push_back(std::move(held));
+  }
+  std::vector<Value> dropped;
+  for (const auto& inst : keep) {
+    for (Value& v : inst->fields) {
+      dropped.push_back(std::move(v));
+      v = Value();
+    }
+  }
+  dropped.clear();
+  keep.clear();
+  // Instances the host still holds outlive the engine, out of its list.
+  while (live_instances_) live_instances_->Unlink();
 }
 
 void Interpreter::AddNamedItem(std::string_view name, std::shared_ptr<Object> item, bool global_members) {
@@ -445,6 +462,7 @@ Value Interpreter::EvalNew(const NewExpr& n) {
   const GlobalSlot& g = globals_[static_cast<std::size_t>(n.global)];
   if (g.kind == GlobalKind::Class) {
     std::shared_ptr<ClassInstance> inst = MakeInstance(*g.cls, life_);
+    inst->Link(&live_instances_);
     for (std::size_t i = 0; i < g.cls->fields.size(); ++i) {
       const ClassField& f = g.cls->fields[i];
       if (!f.is_array) continue;

@@ -278,6 +278,7 @@ class Interpreter {
   std::shared_ptr<Interpreter*> life_;
   const std::unordered_set<std::string>* unit_globals_ = nullptr;
   bool shutting_down_ = false;
+  ClassInstance* live_instances_ = nullptr;  // see ClassInstance::Link
 
   friend class ClassInstance;
 };
