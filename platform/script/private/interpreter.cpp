@@ -376,7 +376,32 @@ Value Interpreter::CallProc(const ProcDecl& p, ClassInstance* me, Args args, con
   }
   std::shared_ptr<ClassInstance> keep;
   if (me) keep = me->self.lock();
-  std::vector<Slot> slots(static_cast<std::size_t>(p.num_locals));
+  // The frame's slots: on the stack for the usual few locals, else on the heap.
+  constexpr std::size_t kInlineSlots = 8;
+  struct Slots {
+    explicit Slots(std::size_t n) : count(n) {
+      if (n > kInlineSlots) {
+        heap = std::make_unique<Slot[]>(n);
+        data = heap.get();
+      } else {
+        // Only the slots in use are made (and later destroyed).
+        data = reinterpret_cast<Slot*>(raw);
+        for (std::size_t i = 0; i < n; ++i) new (&data[i]) Slot();
+      }
+    }
+    ~Slots() {
+      if (!heap) {
+        for (std::size_t i = count; i-- > 0;) data[i].~Slot();
+      }
+    }
+    Slots(const Slots&) = delete;
+    Slots& operator=(const Slots&) = delete;
+    Slot& operator[](std::size_t i) { return data[i]; }
+    alignas(Slot) unsigned char raw[kInlineSlots * sizeof(Slot)];
+    std::unique_ptr<Slot[]> heap;
+    Slot* data;
+    std::size_t count;
+  } slots(static_cast<std::size_t>(p.num_locals));
   for (std::size_t i = 0; i < args.size(); ++i) {
     Value& a = args[i];
     if (p.params[i].by_val || a.is_missing()) {
@@ -388,7 +413,7 @@ Value Interpreter::CallProc(const ProcDecl& p, ClassInstance* me, Args args, con
   if (assigned) slots[p.params.size() - 1].v = assigned->Stored();
   Frame f;
   f.proc = &p;
-  f.slots = slots.data();
+  f.slots = slots.data;
   f.me = me;
   DepthScope depth(depth_);
   FrameScope scope(frame_, &f, exec_unit_, p.unit);
@@ -924,11 +949,54 @@ Flow Interpreter::ExecSelect(const SelectStmt& s) {
       return nivora::script::Compare(op, x, y, false, false);
     }
   };
+  // An Integer or Long test against Integer or Long cases compares the numbers directly.
+  auto whole = [](const Value& v, std::int32_t& out) {
+    if (v.type() == VarType::Integer) {
+      out = v.integer();
+      return true;
+    }
+    if (v.type() == VarType::Long) {
+      out = v.long_value();
+      return true;
+    }
+    return false;
+  };
+  std::int32_t test_int = 0;
+  const bool test_whole = whole(test, test_int);
   for (const auto& clause : s.clauses) {
     bool match = clause.tests.empty();
     for (const CaseTest& t : clause.tests) {
       if (match) break;
-      const Value a = Eval(*t.a);
+      Value a_tmp;
+      const Value& a = EvalRef(*t.a, a_tmp);
+      std::int32_t a_int = 0;
+      if (test_whole && whole(a, a_int)) {
+        if (t.kind == CaseTest::Kind::Equal) {
+          match = test_int == a_int;
+          continue;
+        }
+        if (t.kind == CaseTest::Kind::Is) {
+          switch (t.op) {
+            case Op::Eq: match = test_int == a_int; break;
+            case Op::Ne: match = test_int != a_int; break;
+            case Op::Lt: match = test_int < a_int; break;
+            case Op::Gt: match = test_int > a_int; break;
+            case Op::Le: match = test_int <= a_int; break;
+            default: match = test_int >= a_int; break;
+          }
+          continue;
+        }
+        Value b_tmp;
+        const Value& b = EvalRef(*t.b, b_tmp);
+        std::int32_t b_int = 0;
+        if (whole(b, b_int)) {
+          match = test_int >= a_int && test_int <= b_int;
+          continue;
+        }
+        const Value hi = Compare(Op::Le, test, b, test_lit, IsLiteralExpr(*t.b));
+        match = test_int >= a_int && !hi.is_null() && hi.boolean();
+        continue;
+      }
       const bool a_lit = IsLiteralExpr(*t.a);
       switch (t.kind) {
         case CaseTest::Kind::Equal: {
