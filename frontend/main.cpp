@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "frontend/core/program_main.h"
+#include "frontend/program/program_main.h"
 
 int main(int argc, char** argv) {
     try {

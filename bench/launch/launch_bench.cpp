@@ -89,6 +89,7 @@ public:
     int Random(int low, int) override { return low; }
     void SleepMs(unsigned) override {}
     bool KeepWaiting() override { return true; }
+    void WaitDone() override {}
 
     IListWidget* MarqueeList() override { return nullptr; }
     IListWidget* TextList() override { return &list; }

@@ -57,7 +57,7 @@ void GivePicture(CSprite& sprite, int w, int h, std::uint32_t seed, int layout_w
 }
 
 // The list widgets and media code stand-ins: pictures and text rows drawn as they would draw them.
-class BenchServices : public CNoRenderServices {
+class BenchServices : public IRenderServices {
   public:
     BenchServices(int w, int h) : w_(w), h_(h) {
         for (int i = 0; i < 4; ++i)
@@ -98,6 +98,26 @@ class BenchServices : public CNoRenderServices {
             marquee_row_.Blit(0, false, nullptr);
         }
     }
+
+    // What the measured frame does not exercise.
+    void DrawPictureList(const std::string&, const std::string&, const std::string&) override {}
+    ILayoutListWidgets* LayoutListWidgets() override { return nullptr; }
+    void AssignAllZoneMedia(const CLayoutItem&, int, bool, std::uint32_t, const std::string&, int) override {}
+    std::string ReadInfoKeyValues(const std::string&) override { return {}; }
+    bool DrawVideoFrame(int, nivora::video::Surface&, const nivora::video::Rect&) override { return false; }
+    bool LoadLayoutIntroVideo() override { return false; }
+    bool ConfigScriptReady() override { return false; }
+    bool PluginReady(int) override { return false; }
+    void SetConfigScriptSelectedGame(const std::string&, int) override {}
+    void SetPluginSelectedGame(int, const std::string&, int) override {}
+    void SetCurrentLayer(int) override {}
+    void RunConfigScript(ConfigScriptSection) override {}
+    void RaisePluginRender() override {}
+    std::int32_t Credits() override { return 0; }
+    void SetCredits(std::int32_t) override {}
+    void DrawCredits(const std::string&) override {}
+    void SaveDesktopPreview() override {}
+    void DrawFilterKeyboard() override {}
 
     std::uint32_t now = 1000000;
     // Draw the media zones and the lists as their own code would (off: the renderer's share alone).

@@ -9,16 +9,9 @@
 #include <string>
 #include <thread>
 
-#include "frontend/core/program_front_end.h"
-#include "frontend/core/program_list_displays.h"
-#include "frontend/core/program_startup_host.h"
+#include "frontend/core/command_line.h"
 #include "frontend/core/startup.h"
-#include "frontend/core/window_procedure.h"
-#include "frontend/display/dx_display.h"
-#include "platform/video/display.h"
-#include "frontend/lists/start_lists.h"
-#include "frontend/scripting/config_script_services.h"
-#include "platform/events/message_queue.h"
+#include "frontend/program/application.h"
 
 namespace fs = std::filesystem;
 
@@ -53,21 +46,12 @@ fs::path MakeCabinet() {
 
 // Start-up as the program runs it, up to and including the first presented frame.
 void StartAndPresentOnce() {
-    nivora::events::MessageQueue queue;
-    CProgramStartupHost host;
-    CStartListServices lists;
-    CNoScriptServices scripts;
     ApplyCommandTail({});
     g_ConfigHistory.clear();
-    if (InitFrontEnd({host, lists, scripts}) != StartupResult::Ready) std::abort();
-    CProgramFrontEnd front_end(queue);
-    FrontEndContext context{front_end.Services(), queue, [](int low, int) { return low; }, [](unsigned) {}};
-    RunFrameStep(context);
-    g_DxDisplay.ReleaseAll();
-    if (g_DxDisplay.m_hWnd != nullptr) {
-        g_DxDisplay.m_hWnd->Close();
-        g_DxDisplay.m_hWnd = nullptr;
-    }
+    CApplication application;
+    if (application.Start() != StartupResult::Ready) std::abort();
+    application.FrameStep();
+    application.Finish();
 }
 
 void BM_StartupToFirstFrame(benchmark::State& state) {
@@ -75,7 +59,6 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     const fs::path cabinet = MakeCabinet();
     ::setenv("NIVORA_HOME", cabinet.c_str(), 1);
-    InstallProgramListDisplays();
     StartAndPresentOnce();  // the first start builds and writes the list cache
     for (auto _ : state) StartAndPresentOnce();
     fs::remove_all(cabinet);

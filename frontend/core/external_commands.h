@@ -71,7 +71,7 @@ public:
     virtual ~IUiWait() = default;
     virtual bool KeepWaiting() = 0;
     // Called once when a wait ends.
-    virtual void WaitDone() {}
+    virtual void WaitDone() = 0;
 };
 
 // The "Run Error:" screen: the command line, the system's text, for two seconds.

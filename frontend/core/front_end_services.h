@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "frontend/core/overlay_screens.h"
+
 struct JoystickState;
 
 // List navigation, user lists and per-game layouts.
@@ -53,9 +55,6 @@ public:
     // Ends the running program (exit code 0) and forgets it; false when none runs.
     virtual bool TerminateGame() = 0;
 };
-
-// Why the exit password is asked.
-enum class PasswordPurpose { Exit, SystemTools };
 
 // The screens drawn over or instead of the browsing screen, media and the display.
 class IScreens {

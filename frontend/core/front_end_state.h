@@ -41,6 +41,8 @@ extern bool g_bChooserKeys;
 extern bool g_bGameInfoKeys;
 extern bool g_bExitPasswordMode;
 extern bool g_bChooserOpen;
+// The open chooser's kind (1 configurations, 2 information files).
+extern std::int32_t g_nChooserKind;
 extern bool g_bGameInfoMode;
 extern bool g_bFilterMode;
 extern bool g_bFavoritesMode;

@@ -167,6 +167,10 @@ public:
     void DrawTextInRect(const nivora::video::Rect& rect, std::string_view text, int width, int height,
                         std::uint32_t color, float orientation, float escapement, std::uint32_t format,
                         std::string_view face, int quality);
+    // The same on an opaque BACKGROUND behind the laid-out text.
+    void DrawTextInRectOpaque(const nivora::video::Rect& rect, std::string_view text, int width, int height,
+                              std::uint32_t color, std::uint32_t background, std::uint32_t format,
+                              std::string_view face, int quality);
     void DrawTextAtAngle(int x, int y, std::string_view text, int width, int height, std::uint32_t color,
                          float orientation, float escapement, std::string_view face, int quality);
     // A font for many draws (weight 400); null while the engine is not initialised. The caller keeps

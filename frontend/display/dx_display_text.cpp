@@ -35,6 +35,15 @@ void CDxDisplay::DrawTextCentered(const nivora::video::Rect& rect, std::string_v
     text::DrawTextInRect(*m_pBack, text::Font::Create(spec), text, r, text::format::kCenter, TransparentPaint(color));
 }
 
+void CDxDisplay::DrawTextInRectOpaque(const nivora::video::Rect& rect, std::string_view text, int width, int height,
+                                      std::uint32_t color, std::uint32_t background, std::uint32_t format,
+                                      std::string_view face, int quality) {
+    if (!m_bInitialized || m_pBack == nullptr) return;
+    nivora::video::Rect r = rect;
+    text::DrawTextInRect(*m_pBack, text::Font::Create(FacedTextFont(width, height, 0, face, quality)), text, r,
+                         format, OpaquePaint(color, background));
+}
+
 void CDxDisplay::DrawTextInRect(const nivora::video::Rect& rect, std::string_view text, int width, int height,
                                 std::uint32_t color, float /*orientation*/, float escapement, std::uint32_t format,
                                 std::string_view face, int quality) {

@@ -190,6 +190,6 @@ void PaintMainScreen(IRenderServices& services, ILayoutCanvas& canvas) {
     FinishPaint(services);
 }
 
-void PaintMainScreen() {
-    PaintMainScreen(RenderServices(), LayoutCanvas());
+void PaintMainScreen(IRenderServices& services) {
+    PaintMainScreen(services, LayoutCanvas());
 }

@@ -14,7 +14,8 @@
 extern bool g_bPreviewSaved;
 inline constexpr std::uint32_t kPreviewCaptureDelayMs = 3000;
 
-void PaintMainScreen();
+// Paints one frame with SERVICES onto CANVAS (the display engine's canvas when not given).
+void PaintMainScreen(IRenderServices& services);
 void PaintMainScreen(IRenderServices& services, ILayoutCanvas& canvas);
 
 // The fixed-key layout's frame (PaintMainScreen's second path), for its tests.

@@ -1,13 +1,14 @@
 // What the screen renderer and the main screen paint ask of the rest of the front end: the game
 // list and its two list widgets, the per-game media of the four media zones and their transitions,
 // the configuration script and the plug-ins, the credits line, the video slots, the preview capture
-// and the filter keyboard. The program wires the real parts (SetRenderServices); tests record the
-// calls. Every operation is called on the UI thread.
+// and the filter keyboard. The program's composition root hands its implementation to the paint;
+// tests record the calls. Every operation is called on the UI thread.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "frontend/scripting/config_script.h"
 #include "platform/video/surface.h"
 
 class CLayoutItem;
@@ -47,9 +48,6 @@ struct ZoneMediaRequest {
     bool replace = false; // place the picture at the rectangle at every call (not for the marquee)
     int angle = 0;        // degrees
 };
-
-// Sections of the configuration script that the paint runs.
-enum class ConfigScriptSection { OnFrameDisplay, OnLayerDisplay };
 
 class IRenderServices {
   public:
@@ -110,43 +108,3 @@ class IRenderServices {
     virtual void SaveDesktopPreview() = 0;
     virtual void DrawFilterKeyboard() = 0;
 };
-
-// Services that answer nothing and draw nothing (an empty list, no media, no scripts), in place
-// until the program wires its own; the clock is the platform's.
-class CNoRenderServices : public IRenderServices {
-  public:
-    std::uint32_t TickCount() override;
-    int GameCount() override { return 0; }
-    std::string GameName(int) override { return {}; }
-    ListSelection Selection(GameListWidget) override { return {}; }
-    void DrawTextList(TextListDraw) override {}
-    void DrawMarqueeList(const std::string&, const std::string&) override {}
-    void DrawPictureList(const std::string&, const std::string&, const std::string&) override {}
-    ILayoutListWidgets* LayoutListWidgets() override { return nullptr; }
-    void ResolveZoneMedia(MediaZone, const ZoneMediaRequest&) override {}
-    void AssignAllZoneMedia(const CLayoutItem&, int, bool, std::uint32_t, const std::string&, int) override {}
-    std::string ReadInfoKeyValues(const std::string&) override { return {}; }
-    bool DrawVideoFrame(int, nivora::video::Surface&, const nivora::video::Rect&) override { return false; }
-    bool LoadLayoutIntroVideo() override { return false; }
-    bool ConfigScriptReady() override { return false; }
-    bool PluginReady(int) override { return false; }
-    void SetConfigScriptSelectedGame(const std::string&, int) override {}
-    void SetPluginSelectedGame(int, const std::string&, int) override {}
-    void SetCurrentLayer(int) override {}
-    void RunConfigScript(ConfigScriptSection) override {}
-    void RaisePluginRender() override {}
-    std::int32_t Credits() override { return m_nCredits; }
-    void SetCredits(std::int32_t credits) override { m_nCredits = credits; }
-    void DrawCredits(const std::string&) override {}
-    void SaveDesktopPreview() override {}
-    void DrawFilterKeyboard() override {}
-
-  private:
-    std::int32_t m_nCredits = 0;
-};
-
-// The services the renderer and the paint use: those given to SetRenderServices, else a
-// CNoRenderServices of the program's own. SERVICES must outlive its use; null goes back to the
-// default.
-void SetRenderServices(IRenderServices* services);
-IRenderServices& RenderServices();

@@ -151,7 +151,3 @@ void RenderLayoutItems(IRenderServices& services, ILayoutCanvas& canvas) {
     if (services.TickCount() - g_dwLastInputTick > kNavIdleDelayMs)
         g_nNavState = kNavIdle;
 }
-
-void RenderLayoutItems() {
-    RenderLayoutItems(RenderServices(), LayoutCanvas());
-}

@@ -27,8 +27,6 @@ inline constexpr std::int32_t kNavIdle = 5;
 // Milliseconds without input after which the state becomes idle.
 inline constexpr std::uint32_t kNavIdleDelayMs = 500;
 
-// Draws one frame of the item layout in g_Config with the installed services and canvas.
-void RenderLayoutItems();
 void RenderLayoutItems(IRenderServices& services, ILayoutCanvas& canvas);
 
 // --- Rules of the renderer, for their tests -------------------------------------------------------

@@ -158,10 +158,10 @@ bool PlayIntroVideo(const std::string& file_name, bool sound, const IntroVideoHo
     return true;
 }
 
-void StopAllVideoStreams() {
-    for (int slot = 0; slot < kImageVideoCount; ++slot) {
-        g_aVideoStreams[static_cast<std::size_t>(slot)].Release();
-    }
+namespace {
+
+// Releases the open videos of slots 8 to 11 and marks them stopped.
+void ReleaseOwnedVideos() {
     struct Owned {
         int slot;
         bool& open;
@@ -179,4 +179,18 @@ void StopAllVideoStreams() {
             o.stopped = true;
         }
     }
+}
+
+}  // namespace
+
+void StopAllVideoStreams() {
+    for (int slot = 0; slot < kImageVideoCount; ++slot) {
+        g_aVideoStreams[static_cast<std::size_t>(slot)].Release();
+    }
+    ReleaseOwnedVideos();
+}
+
+void StopGameMediaVideos() {
+    g_bSnapVideoStopped = false;
+    ReleaseOwnedVideos();
 }

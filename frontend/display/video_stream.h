@@ -128,3 +128,8 @@ bool PlayIntroVideo(const std::string& file_name, bool sound, const IntroVideoHo
 // Releases the layout's videos (slots 0 to 6), and the snapshot, custom and background videos that
 // are open, setting their "stopped" flags so that their owners open them again.
 void StopAllVideoStreams();
+
+// Releases the selected game's snapshot, custom-1 and custom-2 videos (slots 8 to 10) and the
+// layout background video (slot 11) that are open, marking each stopped; the snapshot's stopped
+// mark is cleared first.
+void StopGameMediaVideos();

@@ -3,6 +3,7 @@
 #include "frontend/core/front_end_config.h"
 #include "frontend/lists/list_files.h"
 #include "frontend/lists/list_state.h"
+#include "frontend/lists/text_list.h"
 #include "platform/files/files.h"
 
 namespace files = nivora::files;
@@ -113,4 +114,41 @@ void ReadHistoryEntry(const std::string& path, const std::string& name) {
     const auto bytes = files::ReadWholeFile(path);
     if (!bytes) return;
     g_Config.m_aGameInfoLines = ParseHistoryEntry(*bytes, name);
+}
+
+namespace {
+
+constexpr int kChooserRows = 10;
+constexpr int kChooserFontWidthDivisor = 4;
+constexpr int kChooserFontHeightDivisor = 1;
+constexpr int kChooserTextFormat = 4;
+constexpr int kChooserAlpha = 200;
+constexpr int kChooserSelectionAlpha = 150;
+constexpr std::uint32_t kChooserColour = 16711680;
+
+}  // namespace
+
+void SetUpChooserList(CTextList& list, int kind) {
+    const int width = g_Config.m_nLayoutResolutionX;
+    const int height = g_Config.m_nLayoutResolutionY;
+    const auto transparent = static_cast<std::uint32_t>(g_Config.m_nTransparentColor);
+    list.SetStyle(g_Config.m_nOrientation);
+    list.SetGeometry(nullptr, static_cast<int>(width * 0.25), static_cast<int>(height * 0.25),
+                     static_cast<int>(width * 0.5), static_cast<int>(height * 0.5), kChooserRows,
+                     kChooserFontWidthDivisor, kChooserFontHeightDivisor, kChooserTextFormat);
+    list.Clear();
+    list.LoadSelectionImage("systemLayout\\ConfListSelection.png", transparent);
+    list.LoadBackgroundImage("systemLayout\\ConfListBkGround.png", transparent);
+    list.SetAlphas(kChooserAlpha, kChooserSelectionAlpha);
+    list.SetFontName("Courier");
+    list.SetColor(kChooserColour);
+    list.SetTop(0);
+    list.SetSelection(0);
+    const bool configurations = kind == kChooserConfigurations;
+    const std::string extension = configurations ? ".cfg" : ".dat";
+    for (const std::string& file : configurations ? g_aConfigFiles : g_aDatFiles) {
+        const auto dot = file.rfind('.');
+        const std::string item = (dot == std::string::npos ? file : file.substr(0, dot)) + extension;
+        list.AddItem(item, item);
+    }
 }

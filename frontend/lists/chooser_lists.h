@@ -11,6 +11,15 @@ void BuildDatFileList();
 void BuildSaverImageList();
 void BuildSaverVideoList();
 
+class CTextList;
+// The chooser kinds.
+inline constexpr int kChooserConfigurations = 1;  // the "*.cfg" files
+inline constexpr int kChooserInformation = 2;     // the "*.dat" files
+// Sets LIST up as the chooser of KIND over the layout's design size: the middle half of the layout,
+// ten rows, the "systemLayout" pictures, opacities 200 and 150, "Courier" in blue, and each file
+// of the kind's list cut before its last "." and given its extension back; top and selection 0.
+void SetUpChooserList(CTextList& list, int kind);
+
 // The information item's text of a ".info" file: " KEY:VALUE" per line that is not a "//" comment.
 std::string ParseInfoKeyValues(std::string_view bytes);
 std::string ReadInfoKeyValues(const std::string& path);

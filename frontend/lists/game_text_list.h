@@ -64,8 +64,6 @@ public:
     };
     RowFonts FontsForRow(int k) const;
 
-    bool IsSelectionFixed() const override { return m_bFixedSelection != 0; }
-
     std::uint8_t m_bUseSmartText = 0;
     std::uint8_t m_bUseSmartTextColor = 0;
     std::uint8_t m_bUseSelectionFont = 0;
@@ -77,7 +75,6 @@ public:
     std::int32_t m_nSmartFontOffsetX = 0;
     std::uint8_t m_bUseSmartFontName = 0;
     std::string m_strSmartFontName = "Arial";
-    std::uint8_t m_bFixedSelection = 0;
     std::uint8_t m_bSelectionForeground = 0;
     std::int32_t m_nOffset = 0;
     std::int32_t m_nHalfOffset = 0;

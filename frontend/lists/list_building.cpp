@@ -60,7 +60,7 @@ std::vector<std::string> FindRoms(const std::string& ext, bool trace_pattern) {
 }
 
 std::vector<CGameEntry> ScanEntries(bool multi_ext) {
-    ListHost().ResumeScripts();
+    if (IListHost* host = ListHost()) host->ResumeScripts();
     if (!multi_ext) return EntriesFromFiles(FindRoms(g_Config.m_strRomExtension, false));
     std::vector<CGameEntry> entries;
     for (const auto& ext : g_Config.m_vecExtensions) {
@@ -123,7 +123,7 @@ void RunConfiguredScan() {
 }
 
 void LoadGameListFile() {
-    ListHost().ResumeScripts();
+    if (IListHost* host = ListHost()) host->ResumeScripts();
     if (g_Config.m_bSorted2 != "YES") {
         ReadGameListFile();
         return;

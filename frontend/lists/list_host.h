@@ -1,6 +1,7 @@
 // What the list code asks of the front end's core: the filter keyboard, the interface sounds, the
-// jukebox queue and credits, and the script pause. The core installs its implementation; until then
-// (and in tests that install none) a host that does nothing answers.
+// jukebox queue and credits, and the script pause. The program's composition root installs its
+// implementation for the program's run; while none is installed (tests of the list code alone) the
+// list code goes on without these effects.
 #pragma once
 
 #include <string>
@@ -10,19 +11,19 @@ public:
     virtual ~IListHost() = default;
 
     // The filter keyboard is open (g_bFilterMode).
-    virtual bool IsFilterMode() const { return false; }
+    virtual bool IsFilterMode() const = 0;
     // Erases the last character of the filter text.
-    virtual void FilterBackspace() {}
+    virtual void FilterBackspace() = 0;
     // Plays an interface sound without waiting (PlayUiSound).
-    virtual void PlayUiSound(const std::string& /*name*/) {}
+    virtual void PlayUiSound(const std::string& name) = 0;
     // Removes the first entry equal to KEY from the music queue; true when one was removed.
-    virtual bool RemoveFromMusicQueue(const std::string& /*key*/) { return false; }
+    virtual bool RemoveFromMusicQueue(const std::string& key) = 0;
     // Adds one credit to the credit counter.
-    virtual void AddCredit() {}
+    virtual void AddCredit() = 0;
     // Clears g_bScriptsSuspended.
-    virtual void ResumeScripts() {}
+    virtual void ResumeScripts() = 0;
 };
 
-// NULL restores the host that does nothing.
+// The installed host (null while none is).
 void SetListHost(IListHost* host);
-IListHost& ListHost();
+IListHost* ListHost();

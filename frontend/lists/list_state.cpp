@@ -19,8 +19,7 @@ namespace {
 
 IListWidget* g_pMarqueeListWidget = nullptr;
 IListWidget* g_pGameTextListWidget = nullptr;
-IListHost g_NullListHost;
-IListHost* g_pListHost = &g_NullListHost;
+IListHost* g_pListHost = nullptr;
 
 }  // namespace
 
@@ -32,8 +31,8 @@ IListWidget* MarqueeListWidget() { return g_pMarqueeListWidget; }
 IListWidget* GameTextListWidget() { return g_pGameTextListWidget; }
 IListWidget* ActiveListWidget() { return g_bMarqueeListMode ? g_pMarqueeListWidget : g_pGameTextListWidget; }
 
-void SetListHost(IListHost* host) { g_pListHost = host ? host : &g_NullListHost; }
-IListHost& ListHost() { return *g_pListHost; }
+void SetListHost(IListHost* host) { g_pListHost = host; }
+IListHost* ListHost() { return g_pListHost; }
 
 std::string CacheConfigName() { return g_strActiveConfigName; }
 std::string ListPosConfigName() { return g_strListPosConfigName; }

@@ -131,15 +131,15 @@ bool WriteUserListFile(const std::string& path) {
 }
 
 void RemoveFromFavorites() {
-    IListHost& host = ListHost();
-    if (host.IsFilterMode()) {
-        host.FilterBackspace();
+    IListHost* host = ListHost();
+    if (host && host->IsFilterMode()) {
+        host->FilterBackspace();
         return;
     }
     const IListWidget* widget = ActiveListWidget();
     const std::string key = widget ? widget->GetSelectedKey() : std::string();
     if (g_Config.m_bJukeBox == "YES" || g_Config.m_bVideoJukeBox == "YES") {
-        if (host.RemoveFromMusicQueue(key) && g_Config.m_bCredits == "YES") host.AddCredit();
+        if (host && host->RemoveFromMusicQueue(key) && g_Config.m_bCredits == "YES") host->AddCredit();
         return;
     }
     const std::string name = NameOfWidgetKey(key);
@@ -147,7 +147,7 @@ void RemoveFromFavorites() {
     const int index = g_FavoriteList.FindName(name);
     if (index < 0) return;
     g_FavoriteList.RemoveAt(index);
-    host.PlayUiSound("RemoveFromList.wav");
+    if (host) host->PlayUiSound("RemoveFromList.wav");
     g_GameList.Clear();
     if (IListWidget* active = ActiveListWidget()) {
         active->SetSelectedRow(0);
@@ -169,7 +169,7 @@ bool AddToFavorites(std::string_view key) {
     if (index < 0 || g_FavoriteList.FindName(name) >= 0) return false;
     const CGameEntry& entry = g_GameList.GetAt(index);
     g_FavoriteList.Add(entry.m_strName, entry.m_strExt);
-    ListHost().PlayUiSound("AddToList.wav");
+    if (IListHost* host = ListHost()) host->PlayUiSound("AddToList.wav");
     return WriteUserListFile(g_strUserListFile);
 }
 

@@ -109,7 +109,7 @@ public:
     void SetSelectedRow(int row) override { SetSelection(row); }
     int GetTop() const override { return m_nTop; }
     void SetTop(int top) override { m_nTop = top; }
-    bool IsSelectionFixed() const override { return false; }
+    bool IsSelectionFixed() const override { return m_bFixedSelection != 0; }
 
     std::vector<std::pair<std::string, std::string>> m_Items;
     const CStrArray* m_pMarkedList = nullptr;
@@ -121,6 +121,8 @@ public:
     std::int32_t m_nFontHeightDivisor = 1;
     std::int32_t m_nTop = 0;
     std::int32_t m_nSelection = 0;
+    // The selection stays on its row while the list moves (a layout's game text list may ask it).
+    std::uint8_t m_bFixedSelection = 0;
     std::int32_t m_nTextFormat = 0;
     std::string m_strFontName;
     std::unique_ptr<IListPicture> m_SelectionSprite;   // null until loaded

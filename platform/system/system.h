@@ -60,5 +60,9 @@ std::filesystem::path ProgramFolder();
 // Windows-1252 bytes to UTF-8, byte by byte. The five bytes the code page leaves undefined (0x81, 0x8D,
 // 0x8F, 0x90, 0x9D) become the C1 controls of the same value, as Windows converts them.
 std::string Cp1252ToUtf8(std::string_view bytes);
+// UTF-8 text to Windows-1252 bytes through the same table, so Cp1252ToUtf8 and this turn every byte
+// string back into itself. A character the code page cannot hold, and a byte that is not valid UTF-8,
+// becomes '?'.
+std::string Utf8ToCp1252(std::string_view text);
 
 }  // namespace nivora::sys

@@ -1,5 +1,7 @@
 #include "platform/video/display.h"
 
+#include "platform/video/cursor.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -105,6 +107,7 @@ bool Display::Open(const DisplayOptions& options, std::string* error) {
     }
     impl_->full_screen = options.full_screen;
     impl_->picture = size;
+    ApplyCursorState();
     return true;
 }
 

@@ -13,7 +13,7 @@
 
 #include "tests/support/demo_cabinet_copy.h"
 #include "tests/support/sdl_keys.h"
-#include "frontend/core/program_main.h"
+#include "frontend/program/program_main.h"
 #include "platform/input/virtual_keys.h"
 #include "platform/video/image.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "frontend/core/program_main.h"
+#include "frontend/program/program_main.h"
 #include "tests/support/demo_cabinet_copy.h"
 #include "platform/video/image.h"
 

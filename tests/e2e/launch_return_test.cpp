@@ -20,8 +20,8 @@
 #include "tests/support/sdl_keys.h"
 #include "frontend/core/credits.h"
 #include "frontend/core/game_launch.h"
-#include "frontend/core/program_launch.h"
-#include "frontend/core/program_main.h"
+#include "frontend/program/program_launch.h"
+#include "frontend/program/program_main.h"
 #include "frontend/lists/marquee_list.h"
 #include "platform/files/files.h"
 #include "platform/keytrap/keytrap.h"
@@ -117,11 +117,9 @@ protected:
         Write(cabinet / "Projects/Demo/NivoraGlobal.cfg", global, false);
         cabinet.UseAsHome();
         keys = nivora::keytrap::testing::UseTestSource();
-        RegisterListWidgets();
         g_nCredits = 0;
     }
     void TearDown() override {
-        ShutdownProgramLaunch();
         nivora::keytrap::testing::Reset();
     }
     static void Write(const fs::path& path, const std::string& text, bool executable) {
@@ -181,7 +179,6 @@ TEST_F(LaunchReturnTest, LaunchWatchAndReturnOnTheDemoCabinet) {
     const int exit_code = NivoraMain(1, argv);
     done = true;
     player.join();
-    ShutdownProgramLaunch();
     captured = g_strCapturedOutput.size();
     ASSERT_EQ(failure, "");
     EXPECT_EQ(exit_code, 0);

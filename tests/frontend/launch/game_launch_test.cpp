@@ -78,6 +78,7 @@ public:
     int Random(int low, int high) override { return high > low ? high - 1 : low; }
     void SleepMs(unsigned) override {}
     bool KeepWaiting() override { return true; }
+    void WaitDone() override {}
 
     // Generous: a scripted child ends at once, the watch sees it within a poll.
     bool WaitFor(int& counter, int value) {

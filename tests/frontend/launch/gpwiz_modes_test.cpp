@@ -32,6 +32,7 @@ public:
     int errors = 0;
     void ShowRunError(const std::string&, const std::string&) override { ++errors; }
     bool KeepWaiting() override { return true; }
+    void WaitDone() override {}
 };
 
 std::vector<std::string> ToolLines(nivora::process::RecordingLauncher& launcher) {

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "tests/support/sdl_keys.h"
-#include "frontend/core/program_main.h"
+#include "frontend/program/program_main.h"
 #include "frontend/core/startup.h"
 #include "studio/main/rules/activation.h"
 #include "studio/main/rules/config_file.h"

@@ -1,0 +1,73 @@
+#include "frontend/program/application.h"
+
+#include "frontend/core/startup.h"
+#include "frontend/core/window_procedure.h"
+#include "frontend/display/avi_player.h"
+#include "frontend/display/dx_display.h"
+#include "frontend/display/gdi_text.h"
+#include "frontend/display/video_stream.h"
+#include "frontend/lists/first_use_notice.h"
+#include "frontend/lists/list_host.h"
+#include "frontend/lists/marquee_list.h"
+#include "platform/system/system.h"
+#include "platform/video/display.h"
+
+CApplication::CApplication()
+    : m_Notice(m_Display),
+      m_ListHost(m_Pending, m_Sounds, m_Pending),
+      m_Screens({m_Launch, m_Music, m_Videos, m_Sounds, m_Display, m_Pending, m_Pending, m_Pending, m_Pending}),
+      m_Launch({m_Queue, m_Screens, m_Music, m_Videos, m_Sounds, m_Display, m_Pending, m_Pending, m_Pending}),
+      m_Startup({m_Queue, m_Screens, m_Launch, m_Music, m_Display}),
+      m_Render(m_Pending, m_Pending),
+      m_FrontEnd({m_Queue, m_Launch, m_Render, m_Music, m_Videos, m_Display, m_Pending, m_Pending, m_Pending,
+                  m_Pending}),
+      m_Context{m_FrontEnd.Services(), m_Queue, [this](int low, int high) { return m_Display.Random(low, high); },
+                [this](unsigned ms) { m_Display.SleepMs(ms); }} {
+    m_Queue.SetSource(&m_Events);
+    nivora::display::InstallSpritePlaceholderText();
+    SetNoticeDisplay(&m_Notice);
+    SetListHost(&m_ListHost);
+    RegisterListWidgets();
+}
+
+CApplication::~CApplication() {
+    m_Launch.Shutdown();
+    SetListHost(nullptr);
+    SetNoticeDisplay(nullptr);
+    m_Queue.SetSource(nullptr);
+}
+
+StartupResult CApplication::Start() { return InitFrontEnd({m_Startup, m_Lists, m_Pending}); }
+
+void CApplication::FrameStep() { RunFrameStep(m_Context); }
+
+int CApplication::Run() {
+    int exit_code = 0;
+    switch (Start()) {
+    case StartupResult::NoConfiguration:
+        break;
+    case StartupResult::NoDisplay:
+        exit_code = 1;
+        break;
+    case StartupResult::Ready:
+        nivora::sys::Trace("\r\n#PLUGIN:_Init\r\n");
+        exit_code = RunMessageLoop(m_Context);
+        m_Launch.Shutdown();
+        break;
+    }
+    Finish();
+    return exit_code;
+}
+
+void CApplication::Finish() {
+    // The players' threads, the window and everything that holds it go before SDL's event
+    // subsystem does.
+    m_Videos.StopAll();
+    m_Music.Stop();
+    m_Videos.CloseFullScreen();
+    g_DxDisplay.ReleaseAll();
+    if (g_DxDisplay.m_hWnd != nullptr) {
+        g_DxDisplay.m_hWnd->Close();
+        g_DxDisplay.m_hWnd = nullptr;
+    }
+}

@@ -1,0 +1,63 @@
+// The composition root of the front end: one object that owns the message queue and every host and
+// service of the running program, built in the order they need each other and handed on by
+// reference. Nothing of the program is reached through a global service pointer: what the list
+// code calls back into (its host and the first-use notice) is installed by this object for its
+// own lifetime and taken back when it goes.
+#pragma once
+
+#include "frontend/core/startup.h"
+#include "frontend/core/window_procedure.h"
+#include "frontend/program/pending_operations.h"
+#include "frontend/program/program_display_control.h"
+#include "frontend/program/program_front_end.h"
+#include "frontend/program/program_launch.h"
+#include "frontend/program/program_list_displays.h"
+#include "frontend/program/program_media.h"
+#include "frontend/program/program_render_services.h"
+#include "frontend/program/program_screen_host.h"
+#include "frontend/program/program_startup_host.h"
+#include "frontend/lists/start_lists.h"
+#include "platform/events/message_queue.h"
+#include "platform/events/sdl_source.h"
+
+class CApplication {
+public:
+    CApplication();
+    ~CApplication();
+    CApplication(const CApplication&) = delete;
+    CApplication& operator=(const CApplication&) = delete;
+
+    // Start-up, the message loop until the program ends, then Finish; the process's exit code.
+    int Run();
+
+    // The pieces of Run, for whole-program measurements: the start-up sequence, one frame step of
+    // the main loop, and the players, the window and the display released.
+    StartupResult Start();
+    void FrameStep();
+    void Finish();
+
+private:
+    nivora::events::SdlMessageSource m_Events;
+    nivora::events::MessageQueue m_Queue;
+
+    // The concerns, each one object.
+    CPendingOperations m_Pending;
+    CProgramDisplayControl m_Display;
+    CProgramMusic m_Music;
+    CProgramVideoSlots m_Videos;
+    CProgramUiSounds m_Sounds;
+
+    // The list code's views, installed for the application's lifetime.
+    CProgramNoticeDisplay m_Notice;
+    CProgramListHost m_ListHost;
+
+    // The hosts. The screen host and the launch object need each other: the screen host is given
+    // the launch object before it is built and uses it only after both exist.
+    CProgramScreenHost m_Screens;
+    CProgramLaunch m_Launch;
+    CProgramStartupHost m_Startup;
+    CProgramRenderServices m_Render;
+    CStartListServices m_Lists;
+    CProgramFrontEnd m_FrontEnd;
+    FrontEndContext m_Context;
+};

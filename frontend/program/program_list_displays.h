@@ -1,0 +1,44 @@
+// The list code's views of the running program: the first-use notice drawn on the display engine,
+// and the core's side of the lists (the filter keyboard, interface sounds, the music queue, credits
+// and the scripts' pause).
+#pragma once
+
+#include "frontend/lists/first_use_notice.h"
+#include "frontend/lists/list_host.h"
+
+class IConfigScript;
+class IDisplayControl;
+class IOverlayScreens;
+class IUiSoundPlayer;
+
+class CProgramNoticeDisplay final : public INoticeDisplay {
+public:
+    explicit CProgramNoticeDisplay(IDisplayControl& display) : m_Display(display) {}
+
+    void Clear(std::uint32_t colour) override;
+    void DrawTextAt(int x, int y, const std::string& text, int font_width, int font_height,
+                    std::uint32_t colour) override;
+    void Present(int width, int height) override;
+    void SleepMs(unsigned ms) override;
+
+private:
+    IDisplayControl& m_Display;
+};
+
+class CProgramListHost final : public IListHost {
+public:
+    CProgramListHost(IOverlayScreens& overlay, IUiSoundPlayer& sounds, IConfigScript& script)
+        : m_Overlay(overlay), m_Sounds(sounds), m_Script(script) {}
+
+    bool IsFilterMode() const override;
+    void FilterBackspace() override;
+    void PlayUiSound(const std::string& name) override;
+    bool RemoveFromMusicQueue(const std::string& key) override;
+    void AddCredit() override;
+    void ResumeScripts() override;
+
+private:
+    IOverlayScreens& m_Overlay;
+    IUiSoundPlayer& m_Sounds;
+    IConfigScript& m_Script;
+};
