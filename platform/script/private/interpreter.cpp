@@ -613,7 +613,10 @@ Flow Interpreter::Exec(const Stmt& s) {
         switch (static_cast<const ExitStmt&>(s).what) {
           case ExitKind::Do: return Flow::ExitDo;
           case ExitKind::For: return Flow::ExitFor;
-          default: return Flow::ExitProc;
+          default:
+            // Exit Sub, Exit Function and Exit Property clear Err (a plain return keeps it).
+            err_.Clear();
+            return Flow::ExitProc;
         }
       case StmtKind::OnError:
         frame_->resume_next = static_cast<const OnErrorStmt&>(s).resume_next;
@@ -831,9 +834,11 @@ void Interpreter::ExecErase(const EraseStmt& s) {
 Flow Interpreter::ExecFor(const ForStmt& s) {
   Value* var = RefOf(*s.var, true);
   if (!var) Raise(err::kIllegalAssignment);
-  const Value from = Scalar(Eval(*s.from));
-  const Value to = Scalar(Eval(*s.to));
-  const Value step = s.step ? Scalar(Eval(*s.step)) : Value::Integer(1);
+  // The bounds and the step count as numbers: "1" To "10" Step "2" counts 1, 3, ... 9.
+  auto number = [](Value v) { return v.is_string() ? Value::Double(ToDouble(v)) : v; };
+  const Value from = number(Scalar(Eval(*s.from)));
+  const Value to = number(Scalar(Eval(*s.to)));
+  const Value step = s.step ? number(Scalar(Eval(*s.step))) : Value::Integer(1);
   auto integral = [](const Value& v) {
     const VarType t = v.type();
     return t == VarType::Integer || t == VarType::Long || t == VarType::Byte;
