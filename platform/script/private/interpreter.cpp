@@ -595,7 +595,7 @@ Flow Interpreter::Exec(const Stmt& s) {
         for (const auto& b : st.branches) {
           bool c;
           try {
-            c = Truth(Eval(*b.cond));
+            c = Condition(*b.cond);
           } catch (ScriptException& e) {
             // Resume Next goes on with the statement after the failed one: the branch's body.
             if (!ResumeAfter(e.error())) throw;
@@ -926,7 +926,7 @@ Flow Interpreter::ExecForEach(const ForEachStmt& s) {
 Flow Interpreter::ExecDo(const DoStmt& s) {
   for (;;) {
     if (s.at_top && s.cond) {
-      const bool c = Truth(Eval(*s.cond));
+      const bool c = Condition(*s.cond);
       if (s.until ? c : !c) break;
     }
     Tick();
@@ -934,7 +934,7 @@ Flow Interpreter::ExecDo(const DoStmt& s) {
     if (f == Flow::ExitDo && !s.is_while) break;
     if (f != Flow::Next) return f;
     if (!s.at_top && s.cond) {
-      const bool c = Truth(Eval(*s.cond));
+      const bool c = Condition(*s.cond);
       if (s.until ? c : !c) break;
     }
   }
@@ -1129,6 +1129,61 @@ Value& Interpreter::Element(ArrayData& a, const std::vector<ExprPtr>& indices) {
   return a.items[static_cast<std::size_t>(offset)];
 }
 
+Value* Interpreter::IndexedElement(Value& var, const std::vector<ExprPtr>& indices) {
+  constexpr std::size_t kMaxIndices = 8;
+  const std::size_t n = indices.size();
+  if (n > kMaxIndices) return nullptr;
+  std::int32_t index[kMaxIndices];
+  // Only indices that run no script code are taken here (literals, variables, integer arithmetic
+  // over them), so VAR and its array stay as they are; anything else goes the general way.
+  for (std::size_t d = 0; d < n; ++d) {
+    const Expr* e = indices[d].get();
+    if (!e) return nullptr;
+    const Value* iv = nullptr;
+    switch (e->kind) {
+      case ExprKind::Binary: {
+        const auto& b = static_cast<const BinaryExpr&>(*e);
+        if (!b.int_tree || b.op == Op::Eq || b.op == Op::Ne || b.op == Op::Lt || b.op == Op::Gt || b.op == Op::Le ||
+            b.op == Op::Ge) {
+          return nullptr;
+        }
+        const IntValue r = IntegerResult(b);
+        if (r.kind == VarType::Empty || r.v < INT32_MIN || r.v > INT32_MAX) return nullptr;
+        index[d] = static_cast<std::int32_t>(r.v);
+        continue;
+      }
+      case ExprKind::Literal: iv = &static_cast<const LiteralExpr&>(*e).value; break;
+      case ExprKind::Name: {
+        const auto& nm = static_cast<const NameExpr&>(*e);
+        if (nm.ref == RefKind::Local) {
+          iv = &frame_->slots[nm.index].get();
+        } else if (nm.ref == RefKind::Global) {
+          const GlobalSlot& g = globals_[static_cast<std::size_t>(nm.index)];
+          if (g.kind != GlobalKind::Variable && g.kind != GlobalKind::Const) return nullptr;
+          iv = &g.value;
+        } else {
+          return nullptr;
+        }
+        break;
+      }
+      default: return nullptr;
+    }
+    if (iv->type() == VarType::Integer) index[d] = iv->integer();
+    else if (iv->type() == VarType::Long) index[d] = iv->long_value();
+    else if (iv->is_object() || iv->is_array()) return nullptr;
+    else index[d] = ToLong(*iv);
+  }
+  ArrayData& a = *var.array();
+  if (n != a.rank()) Raise(err::kSubscript);
+  std::int64_t offset = 0, mul = 1;
+  for (std::size_t d = 0; d < n; ++d) {
+    if (index[d] < 0 || index[d] > a.upper[d]) Raise(err::kSubscript);
+    offset += index[d] * mul;
+    mul *= static_cast<std::int64_t>(a.upper[d]) + 1;
+  }
+  return &a.items[static_cast<std::size_t>(offset)];
+}
+
 namespace {
 
 // X Mod Y and X \ Y for Integer or Long operands, Y not 0, in 32 bits (a much quicker division
@@ -1222,6 +1277,17 @@ void RecordTry(const BinaryExpr& b, bool worked) {
   const int r = TryIntegerCompare(b);
   RecordTry(b, r >= 0);
   return r;
+}
+
+bool Interpreter::Condition(const Expr& e) {
+  if (e.kind == ExprKind::Binary) {
+    const auto& b = static_cast<const BinaryExpr&>(e);
+    if (b.int_tree && b.op >= Op::Eq && b.op <= Op::Ge) {
+      const int r = IntegerCompareResult(b);
+      if (r >= 0) return r != 0;
+    }
+  }
+  return Truth(Eval(e));
 }
 
 int Interpreter::TryIntegerCompare(const BinaryExpr& b) {
@@ -1514,6 +1580,7 @@ Value Interpreter::EvalCall(const CallExpr& c, CallKind kind) {
       if (c.simple_args) {
         if (Value* e = SimpleElement(*var->array(), c.args)) return *e;
       }
+      if (Value* e = IndexedElement(*var, c.args)) return *e;
       if (PureArgs(c.args)) return Element(*var->array(), c.args);
       // An index may run code that reallocates the array: keep it alive meanwhile.
       const std::shared_ptr<ArrayData> hold = var->array_ptr();
@@ -1700,6 +1767,10 @@ void Interpreter::Assign(const Expr& target, Value value, bool is_set) {
               *e = std::move(value).Stored();
               return;
             }
+          }
+          if (Value* e = IndexedElement(*var, c.args)) {
+            *e = std::move(value).Stored();
+            return;
           }
           if (PureArgs(c.args)) {
             Element(*var->array(), c.args) = std::move(value).Stored();

@@ -206,6 +206,11 @@ class Interpreter {
   const Value& EvalRef(const Expr& e, Value& tmp);
   // The element of the array in STORAGE that the index expressions name.
   Value& Element(ArrayData& a, const std::vector<ExprPtr>& indices);
+  // The element of the array in variable VAR (which stays where it is) that INDICES name, the
+  // indices computed first (integer arithmetic without boxing); null for more than 8 indices.
+  Value* IndexedElement(Value& var, const std::vector<ExprPtr>& indices);
+  // The truth of an If, ElseIf or loop condition; an integer comparison without a Boolean value.
+  bool Condition(const Expr& e);
   // The element for simple_args indices read in place, or null when one is not a literal or a plain
   // variable or holds an object or array (then nothing was evaluated). Raises what Element would.
   Value* SimpleElement(ArrayData& a, const std::vector<ExprPtr>& indices);
