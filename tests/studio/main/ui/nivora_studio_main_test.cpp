@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QListWidget>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -15,7 +16,9 @@
 #include <map>
 #include <typeinfo>
 
+#include "platform/files/files.h"
 #include "studio/main/rules/config_file.h"
+#include "studio/main/rules/studio_folders.h"
 #include "studio/main/ui/change_display_order_dlg.h"
 #include "studio/main/ui/attach_plugin_dlg.h"
 #include "studio/main/ui/control_dlg.h"
@@ -394,6 +397,40 @@ TEST_F(StudioWindowTest, AMissingIconFolderKeepsThePluginMenu) {
     EXPECT_EQ(prompts.messages.size(), 1u) << "the listing's error";
     ASSERT_EQ(w->PluginMenu->actions().size(), 1);
     EXPECT_EQ(w->PluginMenu->actions()[0]->text(), "Tool");
+}
+
+TEST(StudioFirstStart, AFreshFolderGetsTheStudiosFoldersAndReachesTheMainWindow) {
+    // A first start on a new cabinet folder: the studio's own folders come from the build's studio
+    // folder (as main does from the program file's folder); the window opens without a message,
+    // with the six screen icons drawn at build time.
+    App();
+    TempDir fresh;
+    ::setenv("XDG_CONFIG_HOME", (fresh.path() / "xdg").c_str(), 1);
+    EXPECT_EQ(SeedStudioFolders(fresh.path(), NIVORA_STUDIO_FOLDER),
+              (std::vector<std::string>{"icones", "EmulatorTemplates", "helps"}));
+    testing::FakePrompts prompts;
+    FakePickers pickers;
+    RecordingStarter starter;
+    FixedClock clock;
+    TNivoraStudioMain w(fresh.path().string(),
+                        StudioServices{prompts, pickers, starter, clock, [](QDialog&) { return int(QDialog::Rejected); }});
+    w.show();
+    QApplication::processEvents();
+    ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_TRUE(prompts.messages.empty()) << prompts.messages.front();
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_EQ(w.ComboBoxIcones->count(), 6);
+    const auto names = files::ListFolder(fresh.path().string() + "\\Projects\\icones", "*.BMP");
+    ASSERT_EQ(names.size(), 6u);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_FALSE(w.ComboBoxIcones->itemIcon(i).isNull()) << i;
+        const QPixmap big(QString::fromStdString((fresh / "Projects/icones" / names[i]).string()));
+        const QPixmap small(QString::fromStdString((fresh / "Projects/icones/small" / names[i]).string()));
+        EXPECT_EQ(big.size(), QSize(32, 32)) << names[i];
+        EXPECT_EQ(small.size(), QSize(16, 16)) << names[i];
+    }
+    EXPECT_FALSE(files::ListFolder(fresh.path().string() + "\\Projects\\EmulatorTemplates", "*.emutpl").empty());
+    EXPECT_TRUE(std::filesystem::exists(fresh / "Projects/helps/English/index.html"));
 }
 
 TEST_F(StudioWindowTest, ExitWithoutAProjectWritesNothing) {
