@@ -366,9 +366,9 @@ Value Interpreter::CreateObject(std::string_view progid) {
 
 // ---------------------------------------------------------------- procedures and classes
 
-Value Interpreter::CallProc(const ProcDecl& p, ClassInstance* me, Args args, const Value* assigned) {
-  const std::size_t given = args.size() + (assigned ? 1 : 0);
-  if (given != p.params.size()) RaiseNamed(err::kWrongArgs, p.spelled);
+// A call's frame: FILL puts the arguments into the new slots (in the caller's frame), then the body runs.
+template <class Fill>
+Value Interpreter::RunProc(const ProcDecl& p, ClassInstance* me, Fill&& fill) {
   if (depth_ >= options.max_call_depth) Raise(err::kOutOfStack);
   const char* sp = static_cast<const char*>(__builtin_frame_address(0));
   if (stack_base_ && stack_base_ > sp && static_cast<std::size_t>(stack_base_ - sp) > options.max_stack_bytes) {
@@ -396,21 +396,12 @@ Value Interpreter::CallProc(const ProcDecl& p, ClassInstance* me, Args args, con
     }
     Slots(const Slots&) = delete;
     Slots& operator=(const Slots&) = delete;
-    Slot& operator[](std::size_t i) { return data[i]; }
     alignas(Slot) unsigned char raw[kInlineSlots * sizeof(Slot)];
     std::unique_ptr<Slot[]> heap;
     Slot* data;
     std::size_t count;
   } slots(static_cast<std::size_t>(p.num_locals));
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    Value& a = args[i];
-    if (p.params[i].by_val || a.is_missing()) {
-      slots[i].v = a.Stored();
-    } else {
-      slots[i].ref = &a;
-    }
-  }
-  if (assigned) slots[p.params.size() - 1].v = assigned->Stored();
+  fill(slots.data);
   Frame f;
   f.proc = &p;
   f.slots = slots.data;
@@ -419,8 +410,52 @@ Value Interpreter::CallProc(const ProcDecl& p, ClassInstance* me, Args args, con
   FrameScope scope(frame_, &f, exec_unit_, p.unit);
   for (const ConstStmt* s : p.hoisted_consts) Exec(*s);
   ExecBlock(p.body);
-  if (p.result_slot >= 0) return std::move(slots[static_cast<std::size_t>(p.result_slot)].v);
+  if (p.result_slot >= 0) return std::move(slots.data[static_cast<std::size_t>(p.result_slot)].v);
   return Value();
+}
+
+Value Interpreter::CallProc(const ProcDecl& p, ClassInstance* me, Args args, const Value* assigned) {
+  const std::size_t given = args.size() + (assigned ? 1 : 0);
+  if (given != p.params.size()) RaiseNamed(err::kWrongArgs, p.spelled);
+  return RunProc(p, me, [&](Slot* slots) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+      Value& a = args[i];
+      if (p.params[i].by_val || a.is_missing()) {
+        slots[i].v = a.Stored();
+      } else {
+        slots[i].ref = &a;
+      }
+    }
+    if (assigned) slots[p.params.size() - 1].v = assigned->Stored();
+  });
+}
+
+Value Interpreter::CallProcWith(const ProcDecl& p, ClassInstance* me, const std::vector<ExprPtr>& exprs) {
+  if (exprs.size() != p.params.size()) RaiseNamed(err::kWrongArgs, p.spelled);
+  // As PrepareArgs and CallProc together, straight into the slots: a variable (or an array
+  // element, its array held by the slot) by reference unless ByVal, anything else by value.
+  return RunProc(p, me, [&](Slot* slots) {
+    for (std::size_t i = 0; i < exprs.size(); ++i) {
+      const bool by_val = p.params[i].by_val;
+      if (!exprs[i]) {
+        slots[i].v = Value::Missing();
+      } else if (std::shared_ptr<ArrayData> held; Value* r = RefOf(*exprs[i], true, &held)) {
+        if (by_val || r->is_missing()) {
+          slots[i].v = r->Stored();
+        } else {
+          if (held) slots[i].v = Value::Array(std::move(held));
+          slots[i].ref = r;
+        }
+      } else {
+        Value v = Eval(*exprs[i]);
+        if (by_val || v.is_missing()) {
+          slots[i].v = std::move(v).Stored();
+        } else {
+          slots[i].v = std::move(v);
+        }
+      }
+    }
+  });
 }
 
 Value Interpreter::InvokeClassMember(ClassInstance& inst, int member, CallKind kind, Args args,
@@ -1602,14 +1637,20 @@ Value Interpreter::EvalCall(const CallExpr& c, CallKind kind) {
 
 Value Interpreter::EvalOtherCall(const CallExpr& c, CallKind kind) {
   const Expr& callee = *c.callee;
-  ArgPack pack(c.args.size());
   if (callee.kind == ExprKind::Name) {
     const auto& n = static_cast<const NameExpr&>(callee);
     if (n.ref == RefKind::Local && frame_->proc && n.index == frame_->proc->result_slot) {
       // "F(x)" inside Function F: a recursive call, not an index into the result.
-      PrepareArgs(c.args, pack);
-      return CallProc(*frame_->proc, frame_->me, pack.args(), nullptr);
+      return CallProcWith(*frame_->proc, frame_->me, c.args);
     }
+    if (n.ref == RefKind::Global) {
+      const GlobalSlot& g = globals_[static_cast<std::size_t>(n.index)];
+      if (g.kind == GlobalKind::Procedure) return CallProcWith(*g.proc, nullptr, c.args);
+    }
+  }
+  ArgPack pack(c.args.size());
+  if (callee.kind == ExprKind::Name) {
+    const auto& n = static_cast<const NameExpr&>(callee);
     PrepareArgs(c.args, pack);
     return EvalName(n, &pack, kind);
   }

@@ -153,12 +153,16 @@ class Interpreter {
   Value GetRef(std::string_view name);
   Value CreateObject(std::string_view progid);
   Value CallProc(const ProcDecl& proc, ClassInstance* me, Args args, const Value* assigned);
+  // CallProc of the argument expressions of a call, evaluated straight into the new frame's slots.
+  Value CallProcWith(const ProcDecl& proc, ClassInstance* me, const std::vector<ExprPtr>& exprs);
   Value InvokeClassMember(ClassInstance& inst, int member, CallKind kind, Args args, const Value* assigned);
   void TerminateInstance(ClassInstance& inst);
   bool shutting_down() const { return shutting_down_; }
 
  private:
   struct Scope;
+  template <class Fill>
+  Value RunProc(const ProcDecl& p, ClassInstance* me, Fill&& fill);
   // compile step
   std::unique_ptr<Unit> Compile(std::string_view text, bool expression, const Frame* scope_frame);
   void CompileUnit(Unit& unit, const Frame* scope_frame);
