@@ -7,6 +7,7 @@
 //     sends them somewhere).
 //   - Message boxes are real ones where a display exists; headless (no DISPLAY / WAYLAND_DISPLAY, or
 //     SDL's offscreen or dummy driver) they print to standard error and take their default answer.
+//     The end of the session answers open boxes with their defaults (EndSessionMessages).
 #pragma once
 
 #include <cstdint>
@@ -46,6 +47,11 @@ MessageAnswer ShowMessage(std::string_view text, std::string_view caption,
                           MessageButtons buttons = MessageButtons::Ok,
                           MessageAnswer default_answer = MessageAnswer::Ok,
                           MessageIcon icon = MessageIcon::Information);
+// The session ends (SIGTERM, SIGINT, the program's quit request): every open message box is closed
+// and answers its default, and every later one answers its default at once without showing. A SIGTERM
+// or SIGINT that arrives while a box is open does this by itself before it goes on to the handler
+// that was there (SDL's quit request; without one, the signal ends the program as it would have).
+void EndSessionMessages();
 // Replaces the message box (tests answer it); an empty function restores the real one.
 using MessageHook = std::function<MessageAnswer(std::string_view text, std::string_view caption,
                                                 MessageButtons buttons, MessageAnswer default_answer)>;
