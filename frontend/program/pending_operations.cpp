@@ -59,9 +59,3 @@ void CPendingOperations::RaiseExit() {
 }
 void CPendingOperations::SetActionKeyWord(const std::string&) { Reached("Plugins.SetActionKeyWord"); }
 bool CPendingOperations::RaiseKeyPressed() { Reached("Plugins.RaiseKeyPressed"); return false; }
-
-// ---- The overlay screens ------------------------------------------------------------------------
-void CPendingOperations::RunScreenSaver() { Reached("Overlay.RunScreenSaver"); }
-void CPendingOperations::HandleMediaItemKeys() { Reached("Overlay.HandleMediaItemKeys"); }
-void CPendingOperations::DrawDiagnostics() { Reached("Overlay.DrawDiagnostics"); }
-void CPendingOperations::DeleteUnpackedLayoutImages() { Reached("Overlay.DeleteUnpackedLayoutImages"); }

@@ -1,5 +1,5 @@
 // The operations whose subsystems are still to come: the configuration script's host and the
-// plug-ins' events, and the overlay screens. Each one, on its first call, writes one
+// plug-ins' events. Each one, on its first call, writes one
 // trace line "#PENDING <name>" and then does nothing; a pending operation that answers gives the
 // answer of a cabinet without that subsystem (no script, no plug-in, no password asked). The list
 // only shrinks: every operation a later change builds leaves this class for the program's real
@@ -58,12 +58,6 @@ public:
     void RaiseExit() override;
     void SetActionKeyWord(const std::string& word) override;
     bool RaiseKeyPressed() override;
-
-    // The overlay screens still to come (the overlay screens' class hands these on).
-    void RunScreenSaver();
-    void HandleMediaItemKeys();
-    void DrawDiagnostics();
-    void DeleteUnpackedLayoutImages();
 
 private:
     // Writes "#PENDING <NAME>" the first time NAME is reached.

@@ -7,6 +7,14 @@
 #include "frontend/core/display_control.h"
 #include "frontend/core/ui_sound_player.h"
 #include "frontend/core/lights.h"
+#include "frontend/core/gpwiz_modes.h"
+#include "frontend/core/media_item_keys.h"
+#include "frontend/core/status_screens.h"
+#include "frontend/core/list_navigation.h"
+#include "frontend/display/avi_player.h"
+#include "frontend/display/packed_image.h"
+#include "frontend/lists/saver_video_show.h"
+#include "frontend/lists/zone_media_entry.h"
 #include "frontend/core/music_player.h"
 #include "frontend/core/plugin_events.h"
 #include "frontend/core/startup.h"
@@ -387,7 +395,88 @@ void CProgramOverlayScreens::SleepMs(unsigned milliseconds) { m_Parts.display.Sl
 bool CProgramOverlayScreens::WriteRunLog(const CStrArray& entries) { return ::WriteRunLog("", entries); }
 
 // ---- Still to come ------------------------------------------------------------------------------
-void CProgramOverlayScreens::RunScreenSaver() { m_Parts.pending.RunScreenSaver(); }
-void CProgramOverlayScreens::HandleMediaItemKeys() { m_Parts.pending.HandleMediaItemKeys(); }
-void CProgramOverlayScreens::DrawDiagnostics() { m_Parts.pending.DrawDiagnostics(); }
-void CProgramOverlayScreens::DeleteUnpackedLayoutImages() { m_Parts.pending.DeleteUnpackedLayoutImages(); }
+// ---- Screen saver ---------------------------------------------------------------------------
+
+void CProgramOverlayScreens::RunScreenSaver() { RunScreenSaverStep(*this, m_Saver); }
+
+std::uint32_t CProgramOverlayScreens::Now() { return nivora::sys::TickCount(); }
+void CProgramOverlayScreens::RaisePluginRender() { m_Parts.render.RaisePluginRender(); }
+void CProgramOverlayScreens::RunVideoSaver() { RunVideoScreenSaver(&m_Parts.queue); }
+
+void CProgramOverlayScreens::ShowSaverPicture(const std::string& folder, const std::string& file) {
+    if (g_DxDisplay.m_bInitialized == 0) return;
+    g_DxDisplay.Clear(0);
+    DrawSaverImage(file, folder, 0, 0, g_Config.m_nLayoutResolutionX, g_Config.m_nLayoutResolutionY, 255);
+    PresentLayoutFrame();
+}
+
+bool CProgramOverlayScreens::MusicPlaying() { return m_Parts.music.Playing(); }
+void CProgramOverlayScreens::StartMusic(const std::string& file, bool loop) { m_Parts.music.Start(file, loop); }
+void CProgramOverlayScreens::StopMusic() { m_Parts.music.Stop(); }
+bool CProgramOverlayScreens::FullScreenVideoPlaying() { return m_Parts.videos.FullScreenPlaying(); }
+void CProgramOverlayScreens::PlayFullScreenVideo(const std::string& file) { m_Parts.videos.PlayFullScreen(file); }
+
+void CProgramOverlayScreens::ShowJukeboxQueue() {
+    if (!g_bMarqueeListMode) g_GameTextList.SetWord3(&g_aJukeboxQueue);
+}
+
+// ---- Media keys of a full-screen video ------------------------------------------------------
+
+void CProgramOverlayScreens::HandleMediaItemKeys() {
+    JoystickState joystick;
+    g_DxDisplay.ReadJoystickState(joystick);
+    const auto down = [](std::int32_t vk) { return vk > 0 && g_DxDisplay.IsKeyDown(vk); };
+    IVideoSlots& videos = m_Parts.videos;
+    IMusicPlayer& music = m_Parts.music;
+    switch (MediaItemKeyAction(down, joystick)) {
+    case MediaKeyAction::CloseChooser:
+        g_bChooserOpen = false;
+        break;
+    case MediaKeyAction::PauseMusic:
+        if (music.Playing()) music.Pause();
+        break;
+    case MediaKeyAction::ResumeMusic:
+        if (music.Playing()) music.Resume();
+        break;
+    case MediaKeyAction::StopEverything:
+        if (videos.FullScreenPlaying()) {
+            videos.StopFullScreen();
+            videos.CloseFullScreen();
+        }
+        if (music.Playing()) music.Stop();
+        g_bVideoWindowPlaying = false;
+        break;
+    case MediaKeyAction::ResumeVideo:
+        if (videos.FullScreenPlaying()) ResumeFullScreenVideo();
+        break;
+    case MediaKeyAction::PauseVideo:
+        if (videos.FullScreenPlaying()) PauseFullScreenVideo();
+        break;
+    case MediaKeyAction::StopVideo:
+        if (videos.FullScreenPlaying()) {
+            videos.StopFullScreen();
+            videos.CloseFullScreen();
+        }
+        g_bVideoWindowPlaying = false;
+        break;
+    case MediaKeyAction::Swallowed:
+    case MediaKeyAction::None:
+        break;
+    }
+}
+
+// ---- Device diagnostics ---------------------------------------------------------------------
+
+void CProgramOverlayScreens::DrawDiagnostics() {
+    if (g_DxDisplay.m_bInitialized == 0) return;
+    const auto lines = DiagnosticsLines(g_nActivationCount, [this](int board) { return m_Parts.lights.DeviceFound(board); });
+    int top = kDiagnosticsFirstTop;
+    for (const DiagnosticsLine& line : lines) {
+        const nivora::video::Rect rect{0, top, g_Config.m_nLayoutResolutionX, top + kDiagnosticsLineHeight};
+        g_DxDisplay.DrawTextCentered(rect, line.text, kDiagnosticsFont, kDiagnosticsFont, line.color);
+        top += kDiagnosticsLineStep;
+    }
+}
+
+// The twins unpacked from the layout folder are forgotten (they live in memory only).
+void CProgramOverlayScreens::DeleteUnpackedLayoutImages() { ::DeleteUnpackedLayoutImages(g_Config.m_strLayoutDir); }

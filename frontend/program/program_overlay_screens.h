@@ -1,7 +1,7 @@
 // The running program's overlay screens: the filter keyboard, the exit and parental password
 // screens, the please-wait picture and the exit sequence, drawn with the display engine over the
-// browsing screen. What is still to come of this concern (the choosers, the screen saver, the
-// device diagnostics) goes on to the pending operations.
+// browsing screen, with the choosers, the screen saver, the media keys of a full-screen video and
+// the device diagnostics.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "frontend/core/filter_keyboard.h"
 #include "frontend/core/overlay_screens.h"
 #include "frontend/core/password_entry.h"
+#include "frontend/core/screen_saver.h"
 #include "platform/events/message_queue.h"
 #include "platform/process/launcher.h"
 
@@ -42,7 +43,7 @@ struct OverlayParts {
     IRenderServices& render;  // built after this; used only once the program runs
 };
 
-class CProgramOverlayScreens final : public IOverlayScreens, private IExitSequenceHost {
+class CProgramOverlayScreens final : public IOverlayScreens, private IExitSequenceHost, private IScreenSaverHost {
 public:
     explicit CProgramOverlayScreens(const OverlayParts& parts) : m_Parts(parts) {}
 
@@ -88,6 +89,18 @@ private:
     void SleepMs(unsigned milliseconds) override;
     bool WriteRunLog(const CStrArray& entries) override;
 
+    // IScreenSaverHost (SleepMs and FileExists are shared with the exit sequence's host)
+    std::uint32_t Now() override;
+    void RaisePluginRender() override;
+    void RunVideoSaver() override;
+    void ShowSaverPicture(const std::string& folder, const std::string& file) override;
+    bool MusicPlaying() override;
+    void StartMusic(const std::string& file, bool loop) override;
+    void StopMusic() override;
+    bool FullScreenVideoPlaying() override;
+    void PlayFullScreenVideo(const std::string& file) override;
+    void ShowJukeboxQueue() override;
+
     // The front end leaves after an accepted exit code; false when a full-screen video was playing,
     // which the code only stops.
     bool LeaveAfterExitCode();
@@ -98,4 +111,5 @@ private:
     CPasswordEntry m_ExitCode{'X'};
     PasswordPurpose m_ePasswordPurpose = PasswordPurpose::Exit;
     bool m_bExitPasswordAccepted = false;
+    ScreenSaverState m_Saver;
 };

@@ -74,11 +74,11 @@ TEST(PendingOperations, EachTracesItsNameOnceAndAnswersAsACabinetWithoutIt) {
     IConfigScript& script = pending;
     IPluginEvents& plugins = pending;
     for (int i = 0; i < 3; ++i) {
-        pending.RunScreenSaver();
+        script.RunOnInitConfig();
         EXPECT_FALSE(script.Ready());
         EXPECT_FALSE(plugins.RaiseKeyPressed());  // no plug-in consumes the key
     }
-    EXPECT_EQ(trace.Count("#PENDING Overlay.RunScreenSaver\r\n"), 1);
+    EXPECT_EQ(trace.Count("#PENDING ConfigScript.RunOnInitConfig\r\n"), 1);
     EXPECT_EQ(trace.Count("#PENDING ConfigScript.Ready\r\n"), 1);
     EXPECT_EQ(trace.Count("#PENDING Plugins.RaiseKeyPressed\r\n"), 1);
     EXPECT_EQ(trace.lines.size(), 3u);
