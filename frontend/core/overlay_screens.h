@@ -42,6 +42,8 @@ public:
     virtual void RunScreenSaver() = 0;
     virtual void HandleMediaItemKeys() = 0;
     virtual void DrawDiagnostics() = 0;
+    // The loading screen of a launch, into the back surface (presenting is the caller's).
+    virtual void ShowLoadingScreen() = 0;
 
     // The exit sequence and the system's shut-down.
     virtual void ExitSequence() = 0;

@@ -98,13 +98,7 @@ bool CProgramFrontEnd::TerminateGame() { return m_Parts.launch.Launcher().Termin
 // ---- IScreens -----------------------------------------------------------------------------------
 void CProgramFrontEnd::PaintMainScreen() { ::PaintMainScreen(m_Parts.render); }
 
-void CProgramFrontEnd::ShowLoadingScreen() {
-    g_DxDisplay.Clear(0);
-    if (g_pLoadingAvi != nullptr && g_DxDisplay.m_pBack != nullptr) {
-        const nivora::video::Rect whole{0, 0, g_Config.m_nResolutionX, g_Config.m_nResolutionY};
-        g_pLoadingAvi->Draw(whole, g_DxDisplay.m_pBack);
-    }
-}
+void CProgramFrontEnd::ShowLoadingScreen() { m_Parts.overlay.ShowLoadingScreen(); }
 
 void CProgramFrontEnd::PresentFrame() {
     g_DxDisplay.SetRenderTarget(g_DxDisplay.m_pBack, g_Config.m_nLayoutResolutionX, g_Config.m_nLayoutResolutionY);

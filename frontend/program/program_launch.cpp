@@ -138,11 +138,8 @@ void CProgramLaunch::PlayJukeboxFile(const std::string& file, bool in_background
 }
 
 void CProgramLaunch::ShowLoadingScreen(unsigned delay_ms) {
-    m_Parts.lights.PlayEvent(LightEvent::LoadingScreen);
-    if (g_DxDisplay.m_bInitialized != 0) {
-        g_DxDisplay.Clear(0);
-        PresentOriented();
-    }
+    m_Parts.overlay.ShowLoadingScreen();
+    if (g_DxDisplay.m_bInitialized != 0) PresentOriented();
     SleepMs(delay_ms);
 }
 

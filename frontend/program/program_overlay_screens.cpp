@@ -46,6 +46,13 @@ namespace {
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kRed = 255;
+constexpr std::uint32_t kYellow = 65535;
+constexpr int kLoadingWordSize = 40;
+constexpr int kLoadingNoticeY = 100;
+constexpr int kCapturedOutputFirstY = 110;
+constexpr int kCapturedOutputLineStep = 10;
+constexpr int kCapturedOutputFontWidth = 7;
+constexpr int kCapturedOutputFontHeight = 8;
 constexpr std::uint32_t kVerticalCentre = 0x4;  // DrawText's DT_VCENTER
 constexpr unsigned kExitPasswordReleaseMs = 1000;
 constexpr unsigned kAccessPasswordSettleMs = 250;
@@ -480,3 +487,51 @@ void CProgramOverlayScreens::DrawDiagnostics() {
 
 // The twins unpacked from the layout folder are forgotten (they live in memory only).
 void CProgramOverlayScreens::DeleteUnpackedLayoutImages() { ::DeleteUnpackedLayoutImages(g_Config.m_strLayoutDir); }
+
+// ---- Loading screen -------------------------------------------------------------------------
+
+void CProgramOverlayScreens::ShowLoadingScreen() {
+    if (!DisplayUp()) {
+        PlayLoadingLights();
+        return;
+    }
+    ShowLoadingScreenStep(*this, m_Loading);
+}
+
+void CProgramOverlayScreens::PlayLoadingLights() { m_Parts.lights.PlayEvent(LightEvent::LoadingScreen); }
+
+// The program's own loading picture: the word in the middle of the layout.
+void CProgramOverlayScreens::DrawBuiltInLoadingPicture() {
+    const nivora::video::Rect rect{0, g_Config.m_nLayoutResolutionY / 2 - kLoadingWordSize / 2,
+                                   g_Config.m_nLayoutResolutionX, g_Config.m_nLayoutResolutionY / 2 + kLoadingWordSize};
+    g_DxDisplay.DrawTextCentered(rect, "Loading...", kLoadingWordSize, kLoadingWordSize, kWhite);
+}
+
+void CProgramOverlayScreens::DrawLoadingPicture(const std::string& path) {
+    CSprite& sprite = g_aLayoutSprites[3];
+    sprite.Reload(g_DxDisplay.m_pDD7, path, g_DxDisplay.m_pBack, g_DxDisplay.m_pPrimary, false, true);
+    sprite.SetColorKey(LayoutKey(), 0, true);
+    sprite.Place(0, 0, g_Config.m_nLayoutResolutionX, g_Config.m_nLayoutResolutionY);
+    sprite.Draw(0);
+}
+
+bool CProgramOverlayScreens::LoadingAnimationRuns() { return g_bLoadingAviPlaying && g_pLoadingAvi != nullptr; }
+
+void CProgramOverlayScreens::DrawLoadingAnimationFrame() {
+    const nivora::video::Rect whole{0, 0, g_Config.m_nLayoutResolutionX, g_Config.m_nLayoutResolutionY};
+    g_pLoadingAvi->Draw(whole, g_DxDisplay.m_pBack);
+}
+
+void CProgramOverlayScreens::DrawLoadingNotice(const std::string& text, int font) {
+    g_DxDisplay.DrawTextAtOpaque(0, kLoadingNoticeY, text, font, font, kRed, kYellow);
+}
+
+void CProgramOverlayScreens::DrawCapturedLines(const std::vector<std::string>& lines) {
+    int y = kCapturedOutputFirstY;
+    for (const std::string& line : lines) {
+        g_DxDisplay.DrawTextAt(0, y, line, kCapturedOutputFontWidth, kCapturedOutputFontHeight, kWhite);
+        y += kCapturedOutputLineStep;
+    }
+}
+
+bool CProgramOverlayScreens::GameProcessRunning() { return m_Parts.launch.Launcher().GameInProgress(); }

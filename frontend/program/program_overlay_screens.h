@@ -9,6 +9,7 @@
 
 #include "frontend/core/exit_sequence.h"
 #include "frontend/core/filter_keyboard.h"
+#include "frontend/core/loading_screen.h"
 #include "frontend/core/overlay_screens.h"
 #include "frontend/core/password_entry.h"
 #include "frontend/core/screen_saver.h"
@@ -43,7 +44,8 @@ struct OverlayParts {
     IRenderServices& render;  // built after this; used only once the program runs
 };
 
-class CProgramOverlayScreens final : public IOverlayScreens, private IExitSequenceHost, private IScreenSaverHost {
+class CProgramOverlayScreens final : public IOverlayScreens, private IExitSequenceHost, private IScreenSaverHost,
+                                     private ILoadingScreenHost {
 public:
     explicit CProgramOverlayScreens(const OverlayParts& parts) : m_Parts(parts) {}
 
@@ -70,6 +72,7 @@ public:
     void RunScreenSaver() override;
     void HandleMediaItemKeys() override;
     void DrawDiagnostics() override;
+    void ShowLoadingScreen() override;
     void ExitSequence() override;
     bool ShutdownWindows() override;
     void DeleteUnpackedLayoutImages() override;
@@ -101,6 +104,16 @@ private:
     void PlayFullScreenVideo(const std::string& file) override;
     void ShowJukeboxQueue() override;
 
+    // ILoadingScreenHost (Now, FileExists and ClearBackSurface are shared)
+    void PlayLoadingLights() override;
+    void DrawBuiltInLoadingPicture() override;
+    void DrawLoadingPicture(const std::string& path) override;
+    bool LoadingAnimationRuns() override;
+    void DrawLoadingAnimationFrame() override;
+    void DrawLoadingNotice(const std::string& text, int font) override;
+    void DrawCapturedLines(const std::vector<std::string>& lines) override;
+    bool GameProcessRunning() override;
+
     // The front end leaves after an accepted exit code; false when a full-screen video was playing,
     // which the code only stops.
     bool LeaveAfterExitCode();
@@ -112,4 +125,5 @@ private:
     PasswordPurpose m_ePasswordPurpose = PasswordPurpose::Exit;
     bool m_bExitPasswordAccepted = false;
     ScreenSaverState m_Saver;
+    LoadingScreenState m_Loading;
 };
