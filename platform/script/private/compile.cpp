@@ -113,6 +113,34 @@ void CollectLiteralConsts(const Block& block, std::vector<const ConstStmt*>& out
   }
 }
 
+// The plain names that ReDim statements anywhere in BLOCK (procedures' bodies apart) resize: ReDim
+// declares a name nothing else declares.
+void CollectReDimNames(const Block& block, std::vector<const NameExpr*>& out) {
+  for (const StmtPtr& s : block) {
+    switch (s->kind) {
+      case StmtKind::ReDim:
+        for (const auto& item : static_cast<const ReDimStmt&>(*s).items) {
+          if (item.target->kind == ExprKind::Name) out.push_back(static_cast<const NameExpr*>(item.target.get()));
+        }
+        break;
+      case StmtKind::If: {
+        const auto& st = static_cast<const IfStmt&>(*s);
+        for (const auto& b : st.branches) CollectReDimNames(b.body, out);
+        CollectReDimNames(st.else_body, out);
+        break;
+      }
+      case StmtKind::Select:
+        for (const auto& c : static_cast<const SelectStmt&>(*s).clauses) CollectReDimNames(c.body, out);
+        break;
+      case StmtKind::For: CollectReDimNames(static_cast<const ForStmt&>(*s).body, out); break;
+      case StmtKind::ForEach: CollectReDimNames(static_cast<const ForEachStmt&>(*s).body, out); break;
+      case StmtKind::Do: CollectReDimNames(static_cast<const DoStmt&>(*s).body, out); break;
+      case StmtKind::With: CollectReDimNames(static_cast<const WithStmt&>(*s).body, out); break;
+      default: break;
+    }
+  }
+}
+
 void CollectGlobalDecls(const Block& block, std::vector<std::pair<const NameExpr*, bool>>& out) {
   for (const StmtPtr& s : block) {
     switch (s->kind) {
@@ -173,6 +201,15 @@ void Interpreter::CompileUnit(Unit& unit, const Frame* scope_frame) {
     if (is_const) scope.unit_consts.insert(name->name);
     const int slot = GlobalSlotFor(name->name, name->spelled);
     (is_const ? unit.declared_consts : unit.declared_globals).push_back(slot);
+  }
+  if (!scope_frame) {
+    std::vector<const NameExpr*> redims;
+    CollectReDimNames(unit.body, redims);
+    for (const NameExpr* name : redims) {
+      if (!seen.insert(name->name).second) continue;
+      scope.unit_globals.insert(name->name);
+      unit.declared_globals.push_back(GlobalSlotFor(name->name, name->spelled));
+    }
   }
   // Names the unit's own procedures and classes see as globals.
   unit_globals_ = &scope.unit_globals;
@@ -246,6 +283,19 @@ void Interpreter::CompileProc(ProcDecl& proc, Unit& unit, const ClassDecl* cls) 
     if (!proc.locals.emplace(proc.name, proc.result_slot).second) CompileFail(1041, proc);
   }
   CollectDims(proc.body, proc, unit);
+  {
+    // "ReDim a(3)" of a name neither the procedure, its class nor the script declares: a local.
+    std::vector<const NameExpr*> redims;
+    CollectReDimNames(proc.body, redims);
+    for (const NameExpr* name : redims) {
+      if (proc.locals.count(name->name)) continue;
+      if (cls && cls->member_index.count(name->name)) continue;
+      if (unit_globals_ && unit_globals_->count(name->name)) continue;
+      auto g = global_index_.find(name->name);
+      if (g != global_index_.end() && globals_[static_cast<std::size_t>(g->second)].kind != GlobalKind::Undefined) continue;
+      proc.locals.emplace(name->name, static_cast<int>(proc.locals.size()));
+    }
+  }
   proc.hoisted_consts.clear();
   CollectLiteralConsts(proc.body, proc.hoisted_consts, true);
   Scope scope;
