@@ -14,7 +14,7 @@
 
 CApplication::CApplication()
     : m_Notice(m_Display),
-      m_ListHost(m_Pending, m_Sounds, m_Pending),
+      m_ListHost(m_Pending, m_Sounds),
       m_Screens({m_Launch, m_Music, m_Videos, m_Sounds, m_Display, m_Pending, m_Pending, m_Pending, m_Pending}),
       m_Launch({m_Queue, m_Screens, m_Music, m_Videos, m_Sounds, m_Display, m_Pending, m_Pending, m_Pending}),
       m_Startup({m_Queue, m_Screens, m_Launch, m_Music, m_Display}),
