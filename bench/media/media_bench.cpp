@@ -5,8 +5,9 @@
 //   - TwelveAtOnce: twelve decoders on twelve threads as fast as they go, frames a second per player;
 //   - TwelvePlayersRealTime: twelve real players at 20 pictures a second for 3 s: the share of one
 //     core they take (CPU seconds per second) and the pictures each delivered per second;
-//   - UiCopyFrame / UiDrawFrame: what the UI thread pays per picture (the locked copy out of a
-//     playing player, and the stretch into a back surface).
+//   - TwelveSlotsUiFrame: what the UI thread pays a frame for twelve 640x480 videos playing in the
+//     front end's video slots, drawn into tiles of 256x192 to 640x480 at 60 frames a second
+//     (twelve 480x360 tiles are a 1920x1080 screen's worth of pixels).
 // Sound is off (the bench measures pictures; SDL's dummy driver is not assumed).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "clip_writer.h"
+#include "frontend/display/video_stream.h"
 #include "platform/media/avi_decoder.h"
 #include "platform/media/video_player.h"
 
@@ -158,33 +160,46 @@ void TwelvePlayersRealTime(benchmark::State& state) {
 }
 BENCHMARK(TwelvePlayersRealTime)->Arg(640)->Arg(1280)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-void UiCopyFrame(benchmark::State& state) {
-    VideoPlayer player;
-    if (!player.Open(TheClips().Path(640), VideoOptions{.sound = false})) {
-        state.SkipWithError("cannot open the clip");
-        return;
+// What the UI thread pays a frame for twelve 640x480 videos shown in tiles of TILE x TILE*3/4: the
+// front end's twelve video slots (g_aVideoStreams) playing in real time, each drawn into its tile of
+// a back surface once a frame at 60 frames a second, as the frame step draws them. Only the drawing
+// is timed (the wait for the next frame is not); the first second, while the decode threads take up
+// the tile size, is not counted.
+void TwelveSlotsUiFrame(benchmark::State& state) {
+    const int tile_width = static_cast<int>(state.range(0));
+    const int tile_height = tile_width * 3 / 4;
+    for (CVideoStream& stream : g_aVideoStreams) {
+        stream.SetSound(false);
+        if (stream.Open(TheClips().Path(640).string()) <= 0) {
+            state.SkipWithError("cannot open the clip");
+            return;
+        }
     }
-    while (!player.HasFrame()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    nivora::video::Surface out;
+    nivora::video::Surface back(4 * tile_width, 3 * tile_height);
+    const auto draw_all = [&] {
+        for (int i = 0; i < kVideoStreamCount; ++i) {
+            g_aVideoStreams[static_cast<std::size_t>(i)].DrawFrame(
+                nivora::video::MakeRect(i % 4 * tile_width, i / 4 * tile_height, tile_width, tile_height), &back);
+        }
+    };
+    constexpr auto kFrame = std::chrono::microseconds(16667);
+    auto next = std::chrono::steady_clock::now();
+    for (int i = 0; i < 60; ++i) {
+        draw_all();
+        next += kFrame;
+        std::this_thread::sleep_until(next);
+    }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(player.CopyFrame(out));
+        state.PauseTiming();
+        next += kFrame;
+        std::this_thread::sleep_until(next);
+        state.ResumeTiming();
+        draw_all();
     }
+    for (CVideoStream& stream : g_aVideoStreams) stream.Release();
+    state.SetLabel(std::to_string(tile_width) + "x" + std::to_string(tile_height) + " tiles");
 }
-BENCHMARK(UiCopyFrame)->Unit(benchmark::kMicrosecond);
-
-void UiDrawFrame(benchmark::State& state) {
-    VideoPlayer player;
-    if (!player.Open(TheClips().Path(640), VideoOptions{.sound = false})) {
-        state.SkipWithError("cannot open the clip");
-        return;
-    }
-    while (!player.HasFrame()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    nivora::video::Surface back(800, 600);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(player.DrawFrame(back, nivora::video::MakeRect(80, 60, 640, 480)));
-    }
-}
-BENCHMARK(UiDrawFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TwelveSlotsUiFrame)->Arg(256)->Arg(320)->Arg(480)->Arg(640)->Iterations(180)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -13,7 +13,8 @@
 #   start-up to first frame      process start to the first presented frame
 #   key to emulator start        the Return press to the emulator's first line
 #   emulator end to next frame   the emulator's last line to the next presented frame
-# and the share of one core nivora takes while it shows the list, idle, for 2 s.
+# and the share of one core nivora takes while it shows the list, idle, for 2 s, on Xvfb and under
+# SDL's offscreen driver (neither gives vertical sync).
 # Needs Xvfb (scripts/packages.txt). Run it from the source folder after a default build.
 set -eu
 
@@ -70,6 +71,25 @@ median() { sort -n "$1" | awk '{ v[NR] = $1 } END { if (NR == 0) print "n/a"; el
 : > "$work/return.ms"
 : > "$work/idle.share"
 hz=$(getconf CLK_TCK)
+# The share of one core process PID takes over 2 s, after half a second to settle.
+idle_share() {
+    sleep 0.5
+    before=$(cpu_ticks "$1")
+    sleep 2
+    after=$(cpu_ticks "$1")
+    awk -v a="$before" -v b="$after" -v hz="$hz" 'BEGIN { printf "%.2f\n", (b - a) / hz / 2 }'
+}
+
+# Idle under the offscreen driver, once.
+cab=$work/offscreen
+cp -r "$demo" "$cab"
+printf 'ConfigName=Projects\\Demo\\Classics.LIST.CFG\r\n' > "$cab/config.nivora"
+NIVORA_HOME=$cab NIVORA_KEYTRAP=none SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$nivora" > /dev/null 2>&1 &
+nivora_pid=$!
+offscreen_share=$(idle_share "$nivora_pid")
+kill "$nivora_pid"
+wait "$nivora_pid" 2> /dev/null || true
+nivora_pid=
 
 run=1
 while [ $run -le "$runs" ]; do
@@ -96,11 +116,7 @@ EOF
     wait_lines "$trace" "#FRAME FIRST" 1
     ms "$started" "$(stamp "$trace" "#FRAME FIRST" 1)" >> "$work/startup.ms"
 
-    sleep 0.5
-    before=$(cpu_ticks "$nivora_pid")
-    sleep 2
-    after=$(cpu_ticks "$nivora_pid")
-    awk -v a="$before" -v b="$after" -v hz="$hz" 'BEGIN { printf "%.2f\n", (b - a) / hz / 2 }' >> "$work/idle.share"
+    idle_share "$nivora_pid" >> "$work/idle.share"
 
     game=1
     while [ $game -le "$games" ]; do
@@ -130,4 +146,5 @@ echo "nivora on the demo cabinet: $runs runs, $games games each (milliseconds, m
 printf '  start-up to first frame      %s   (all: %s)\n' "$(median "$work/startup.ms")" "$(tr '\n' ' ' < "$work/startup.ms")"
 printf '  key to emulator start        %s   (all: %s)\n' "$(median "$work/launch.ms")" "$(tr '\n' ' ' < "$work/launch.ms")"
 printf '  emulator end to next frame   %s   (all: %s)\n' "$(median "$work/return.ms")" "$(tr '\n' ' ' < "$work/return.ms")"
-printf '  idle browsing, share of one core   %s   (all: %s)\n' "$(median "$work/idle.share")" "$(tr '\n' ' ' < "$work/idle.share")"
+printf '  idle browsing on Xvfb, share of one core     %s   (all: %s)\n' "$(median "$work/idle.share")" "$(tr '\n' ' ' < "$work/idle.share")"
+printf '  idle browsing offscreen, share of one core   %s\n' "$offscreen_share"

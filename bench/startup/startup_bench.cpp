@@ -1,17 +1,23 @@
-// Start-up to the first presented frame on a cabinet with a 40,000-game list that is already
-// cached, under SDL's offscreen driver.
+// Start-up to the first presented frame of the real program: each iteration starts the nivora
+// program file (a new process, as a cabinet starts it) on a cabinet with a 40,000-game list that is
+// already cached, under SDL's offscreen driver, and times it from the start to the program's
+// "#FRAME FIRST" trace line on its standard error; the program is then ended (SIGTERM).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
-#include <thread>
 
-#include "frontend/core/command_line.h"
-#include "frontend/core/startup.h"
-#include "frontend/program/application.h"
+extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -44,26 +50,66 @@ fs::path MakeCabinet() {
     return dir;
 }
 
-// Start-up as the program runs it, up to and including the first presented frame.
-void StartAndPresentOnce() {
-    ApplyCommandTail({});
-    g_ConfigHistory.clear();
-    CApplication application;
-    if (application.Start() != StartupResult::Ready) std::abort();
-    application.FrameStep();
-    application.Finish();
+// Starts the program and waits (up to 30 s) for its first presented frame; the seconds it took,
+// or nothing when it never came. The program is ended either way.
+std::optional<double> StartToFirstFrame() {
+    int out[2];
+    if (::pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    char program[] = NIVORA_PROGRAM_FILE;
+    char* argv[] = {program, nullptr};
+    const auto started = std::chrono::steady_clock::now();
+    pid_t pid = -1;
+    const bool spawned = posix_spawn(&pid, program, &actions, nullptr, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    std::optional<double> seconds;
+    std::string seen;
+    while (spawned && !seconds) {
+        pollfd p{out[0], POLLIN, 0};
+        if (::poll(&p, 1, 30000) <= 0) break;
+        char buffer[4096];
+        const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+        if (n <= 0) break;
+        seen.append(buffer, static_cast<std::size_t>(n));
+        if (seen.find("#FRAME FIRST ") != std::string::npos)
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        if (seen.size() > 65536) seen.erase(0, seen.size() - 64);  // keep the tail: a line may straddle
+    }
+    if (spawned) {
+        ::kill(pid, SIGTERM);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+    }
+    ::close(out[0]);
+    return seconds;
 }
 
 void BM_StartupToFirstFrame(benchmark::State& state) {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     const fs::path cabinet = MakeCabinet();
     ::setenv("NIVORA_HOME", cabinet.c_str(), 1);
-    StartAndPresentOnce();  // the first start builds and writes the list cache
-    for (auto _ : state) StartAndPresentOnce();
+    ::setenv("NIVORA_TRACE", "stderr", 1);
+    ::setenv("NIVORA_KEYTRAP", "none", 1);
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!StartToFirstFrame()) {  // the first start builds and writes the list cache
+        state.SkipWithError("the program showed no first frame");
+        return;
+    }
+    for (auto _ : state) {
+        const auto seconds = StartToFirstFrame();
+        if (!seconds) {
+            state.SkipWithError("the program showed no first frame");
+            break;
+        }
+        state.SetIterationTime(*seconds);
+    }
     fs::remove_all(cabinet);
 }
-BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

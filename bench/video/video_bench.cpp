@@ -168,6 +168,7 @@ void BM_PresentFrame(benchmark::State& state) {
     options.width = kFrameWidth;
     options.height = kFrameHeight;
     options.visible = false;
+    options.pace_presents = false;  // the cost of a present, not the refresh
     std::string error;
     if (!display.Open(options, &error)) {
         state.SkipWithError(error.c_str());

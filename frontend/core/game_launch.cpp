@@ -156,7 +156,10 @@ bool CGameLauncher::StartWatched(const process::StartRequest& request, const std
     if (request.pipes) launch.child->CloseInput();
     std::shared_ptr<process::Child> child(std::move(launch.child));
     CGameWatch::Events events;
-    events.credit_key = [this] { m_Host.KillAttractTimerSoon(); };
+    events.credit_key = [this] {
+        m_Host.PlayLightEvent(LightEvent::CoinDuringGame);
+        m_Host.KillAttractTimerSoon();
+    };
     events.ended = [this] { m_Host.NotifyGameEnded(); };
     m_pWatch = std::make_unique<CGameWatch>(child, m_Keys, g_Config.m_bEscapeKillsProcess == "YES", std::move(events));
     m_bPiped = request.pipes;
@@ -354,6 +357,7 @@ void CGameLauncher::ReturnFromGame(bool active) {
         // The front end lost the focus: a pop-up or the game's window. Only the music stops; the
         // game's end comes from its process.
         m_Host.StopBackgroundMusic();
+        if (m_pWatch) m_Host.ApplyGameLedMode();
         g_bFrontEndActive = false;
         return;
     }
@@ -397,6 +401,7 @@ void CGameLauncher::RunReturnSequence() {
         m_Commands.SetGpWizBoards(g_Config.m_nGpWizFrontEndMode);
     }
     m_Host.ApplyFrontEndLedMode();
+    m_Host.PlayLightEvent(LightEvent::BackFromGame);
     m_Host.RaisePluginBackToNivora();
     m_Host.LoadListPos();
 }

@@ -17,6 +17,7 @@
 
 #include "frontend/core/external_commands.h"
 #include "frontend/core/game_watch.h"
+#include "frontend/core/lights.h"
 #include "platform/process/launcher.h"
 
 class CFrontEndConfig;
@@ -76,6 +77,10 @@ public:
 
     virtual void ApplyGameLedProfile(const std::string& game) = 0;
     virtual void ApplyFrontEndLedMode() = 0;
+    // The started game has taken the screen.
+    virtual void ApplyGameLedMode() = 0;
+    // An event's light script; CoinDuringGame comes from the game watch thread.
+    virtual void PlayLightEvent(LightEvent event) = 0;
     virtual void RaisePluginRunGame() = 0;
     virtual void RaisePluginBackToNivora() = 0;
     virtual void UnacquireMouse() = 0;

@@ -72,7 +72,7 @@ void CVideoStream::OnTimer() {
     }
     m_Player.SetLoop(m_bLoop != 0);  // m_bLoop may have been written directly since the last tick
     const std::uint64_t serial = m_Player.FrameSerial();
-    if (serial != m_nShownSerial && m_Player.CopyFrame(*m_pFrameSurface)) {
+    if (serial != m_nShownSerial && m_Player.TakeFrame(*m_pFrameSurface)) {
         m_nShownSerial = serial;
     }
     if (m_nTimerId != -1 && m_Player.Ended()) {
@@ -91,10 +91,19 @@ DxResult CVideoStream::DrawFrame(const nivora::video::Rect& rect, nivora::video:
 
 DxResult CVideoStream::DrawFrame(const nivora::video::Rect& rect, nivora::video::SurfaceView target) {
     OnTimer();
-    if (target.Empty() || !m_pFrameSurface || m_nShownSerial == 0) {
+    if (target.Empty() || !m_pFrameSurface) {
         return DxResult::NoSurface;
     }
-    const auto result = nivora::video::Blit(target, rect, *m_pFrameSurface, m_rcVideo);
+    // The decode thread scales the next pictures to the rectangle; until the first of them comes
+    // the picture at hand is stretched.
+    if (rect.Width() > 0 && rect.Height() > 0 &&
+        (rect.Width() != m_Player.Width() || rect.Height() != m_Player.Height())) {
+        m_Player.SetPictureSize(rect.Width(), rect.Height());
+    }
+    if (m_nShownSerial == 0) {
+        return DxResult::NoSurface;
+    }
+    const auto result = nivora::video::Blit(target, rect, *m_pFrameSurface, m_pFrameSurface->Bounds());
     return result == nivora::video::BlitResult::Ok ? DxResult::Ok : DxResult::InvalidRect;
 }
 

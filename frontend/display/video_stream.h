@@ -5,8 +5,10 @@
 //   the layout folder), 7 the intro and screen-saver videos, 8 the selected game's snapshot video,
 //   9 and 10 its custom-1 and custom-2 videos, 11 the layout background "Layout.avi".
 //
-// Each open player decodes on a thread of its own (platform/media); the UI thread only copies the
-// newest picture into m_pFrameSurface and stretches it where an item shows it. Pictures are handed
+// Each open player decodes on a thread of its own (platform/media) and scales its pictures to the
+// rectangle the slot was last drawn into; the UI thread only copies the newest picture into
+// m_pFrameSurface and from there into the rectangle (stretching only the pictures made before a
+// change of rectangle). Pictures are handed
 // over under a lock, never half written; Stop, Release, Close and the destructor join the decode
 // thread before anything is released. UI thread only.
 #pragma once
@@ -49,7 +51,8 @@ public:
     // when the video ended without looping). DrawFrame calls it; nothing when closed.
     void OnTimer();
 
-    // Copies the current picture, stretched, into RECT of TARGET (clipped to TARGET). NoSurface when
+    // Copies the current picture into RECT of TARGET (clipped to TARGET), and asks the player for
+    // pictures of RECT's size from now on. NoSurface when
     // closed or before the first picture; a player that ended shows its last picture.
     DxResult DrawFrame(const nivora::video::Rect& rect, nivora::video::Surface* target);
     // The same into a view (a sprite's surface or part of one), clipped to the view's clip rectangle.

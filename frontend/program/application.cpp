@@ -15,11 +15,11 @@
 CApplication::CApplication()
     : m_Notice(m_Display),
       m_ListHost(m_Pending, m_Sounds),
-      m_Screens({m_Launch, m_Music, m_Videos, m_Sounds, m_Display, m_Pending, m_Pending, m_Pending, m_Pending}),
-      m_Launch({m_Queue, m_Screens, m_Music, m_Videos, m_Sounds, m_Display, m_Pending, m_Pending, m_Pending}),
+      m_Screens({m_Launch, m_Music, m_Videos, m_Sounds, m_Display, m_Pending, m_Pending, m_Lights, m_Pending}),
+      m_Launch({m_Queue, m_Screens, m_Music, m_Videos, m_Sounds, m_Display, m_Pending, m_Pending, m_Lights}),
       m_Startup({m_Queue, m_Screens, m_Launch, m_Music, m_Display}),
       m_Render(m_Pending, m_Pending),
-      m_FrontEnd({m_Queue, m_Launch, m_Render, m_Music, m_Videos, m_Display, m_Pending, m_Pending, m_Pending,
+      m_FrontEnd({m_Queue, m_Launch, m_Render, m_Music, m_Videos, m_Display, m_Pending, m_Pending, m_Lights,
                   m_Pending}),
       m_Context{m_FrontEnd.Services(), m_Queue, [this](int low, int high) { return m_Display.Random(low, high); },
                 [this](unsigned ms) { m_Display.SleepMs(ms); }} {
@@ -60,6 +60,8 @@ int CApplication::Run() {
 }
 
 void CApplication::Finish() {
+    // The light thread is joined and every output is off before anything else goes.
+    m_Lights.ShutDown();
     // The players' threads, the window and everything that holds it go before SDL's event
     // subsystem does.
     m_Videos.StopAll();

@@ -11,6 +11,7 @@
 #include "frontend/program/program_display_control.h"
 #include "frontend/program/program_front_end.h"
 #include "frontend/program/program_launch.h"
+#include "frontend/program/program_lights.h"
 #include "frontend/program/program_list_displays.h"
 #include "frontend/program/program_media.h"
 #include "frontend/program/program_render_services.h"
@@ -46,6 +47,7 @@ private:
     CProgramMusic m_Music;
     CProgramVideoSlots m_Videos;
     CProgramUiSounds m_Sounds;
+    CProgramLights m_Lights;
 
     // The list code's views, installed for the application's lifetime.
     CProgramNoticeDisplay m_Notice;

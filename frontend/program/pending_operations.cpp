@@ -54,13 +54,6 @@ void CPendingOperations::RaiseScreenSaverStop() { Reached("Plugins.RaiseScreenSa
 void CPendingOperations::SetActionKeyWord(const std::string&) { Reached("Plugins.SetActionKeyWord"); }
 bool CPendingOperations::RaiseKeyPressed() { Reached("Plugins.RaiseKeyPressed"); return false; }
 
-// ---- The lights ---------------------------------------------------------------------------------
-void CPendingOperations::Start() { Reached("Lights.Start"); }
-void CPendingOperations::ApplyGameProfile(const std::string&) { Reached("Lights.ApplyGameProfile"); }
-void CPendingOperations::ApplyFrontEndMode() { Reached("Lights.ApplyFrontEndMode"); }
-void CPendingOperations::ApplyScreenSaverMode() { Reached("Lights.ApplyScreenSaverMode"); }
-void CPendingOperations::AllOff() { Reached("Lights.AllOff"); }
-
 // ---- The overlay screens ------------------------------------------------------------------------
 bool CPendingOperations::AskAccessPassword(const std::string&) { Reached("Overlay.AskAccessPassword"); return false; }
 void CPendingOperations::ShowPleaseWait() { Reached("Overlay.ShowPleaseWait"); }

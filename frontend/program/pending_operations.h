@@ -1,5 +1,5 @@
 // The operations whose subsystems are still to come: the configuration script's host and the
-// plug-ins' events, the lights, and the overlay screens. Each one, on its first call, writes one
+// plug-ins' events, and the overlay screens. Each one, on its first call, writes one
 // trace line "#PENDING <name>" and then does nothing; a pending operation that answers gives the
 // answer of a cabinet without that subsystem (no script, no plug-in, no password asked). The list
 // only shrinks: every operation a later change builds leaves this class for the program's real
@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/core/lights.h"
 #include "frontend/core/overlay_screens.h"
 #include "frontend/core/plugin_events.h"
 #include "frontend/scripting/config_script.h"
@@ -19,7 +18,6 @@
 class CPendingOperations final : public IConfigScript,
                                  public IScriptServices,
                                  public IPluginEvents,
-                                 public ILights,
                                  public IOverlayScreens {
 public:
     // IConfigScript
@@ -58,13 +56,6 @@ public:
     void RaiseScreenSaverStop() override;
     void SetActionKeyWord(const std::string& word) override;
     bool RaiseKeyPressed() override;
-
-    // ILights
-    void Start() override;
-    void ApplyGameProfile(const std::string& game) override;
-    void ApplyFrontEndMode() override;
-    void ApplyScreenSaverMode() override;
-    void AllOff() override;
 
     // IOverlayScreens
     bool AskAccessPassword(const std::string& password) override;

@@ -138,6 +138,7 @@ void CProgramLaunch::PlayJukeboxFile(const std::string& file, bool in_background
 }
 
 void CProgramLaunch::ShowLoadingScreen(unsigned delay_ms) {
+    m_Parts.lights.PlayEvent(LightEvent::LoadingScreen);
     if (g_DxDisplay.m_bInitialized != 0) {
         g_DxDisplay.Clear(0);
         PresentOriented();
@@ -146,6 +147,8 @@ void CProgramLaunch::ShowLoadingScreen(unsigned delay_ms) {
 }
 
 void CProgramLaunch::ApplyFrontEndLedMode() { m_Parts.lights.ApplyFrontEndMode(); }
+void CProgramLaunch::ApplyGameLedMode() { m_Parts.lights.ApplyGameMode(); }
+void CProgramLaunch::PlayLightEvent(LightEvent event) { m_Parts.lights.PlayEvent(event); }
 void CProgramLaunch::RaisePluginRunGame() { m_Parts.plugins.RaiseRunGame(); }
 void CProgramLaunch::RaisePluginBackToNivora() { m_Parts.plugins.RaiseBackToFrontEnd(); }
 void CProgramLaunch::UnacquireMouse() { g_bMouseDeviceOpen = false; }

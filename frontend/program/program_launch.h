@@ -98,6 +98,8 @@ public:
     void PlayJukeboxFile(const std::string& file, bool in_background) override;
     void ShowLoadingScreen(unsigned delay_ms) override;
     void ApplyFrontEndLedMode() override;
+    void ApplyGameLedMode() override;
+    void PlayLightEvent(LightEvent event) override;
     void RaisePluginRunGame() override;
     void RaisePluginBackToNivora() override;
     void UnacquireMouse() override;

@@ -4,6 +4,7 @@
 
 #include "platform/input/mouse_motion.h"
 #include "platform/input/virtual_keys.h"
+#include "platform/system/system.h"
 
 namespace nivora::events {
 
@@ -62,6 +63,8 @@ void SdlMessageSource::Pump(MessageQueue& queue) {
             }
             break;
         case SDL_QUIT:
+            // Boxes still open on other threads take their defaults: the program is going.
+            nivora::sys::EndSessionMessages();
             queue.Post(Message::Of(MessageKind::EndSession));
             break;
         default:

@@ -50,6 +50,11 @@ std::optional<std::filesystem::path> Resolve(std::string_view windows_path, Entr
 // current folder).
 std::filesystem::path ToNative(std::string_view windows_path);
 
+// True when WINDOWS_PATH names the same place whatever the current folder is: it starts with a drive
+// letter and ":" ("C:\Mame", "c:roms") or with a separator ("\Games", "/home/cab"). Everything else
+// is relative (to the program folder, where the programs run).
+bool IsAbsolutePath(std::string_view windows_path);
+
 // A regular file (not a folder) exists at the path.
 bool FileExists(std::string_view windows_path);
 // A folder exists at the path.

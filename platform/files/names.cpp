@@ -94,4 +94,11 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
     return lines;
 }
 
+bool IsAbsolutePath(std::string_view windows_path) {
+    if (windows_path.empty()) return false;
+    if (windows_path[0] == '\\' || windows_path[0] == '/') return true;
+    const char c = UpperAscii(windows_path[0]);
+    return windows_path.size() >= 2 && c >= 'A' && c <= 'Z' && windows_path[1] == ':';
+}
+
 }  // namespace nivora::files

@@ -17,6 +17,12 @@ std::uint16_t VirtualKeyFromScancode(int scancode);
 // Every SDL scancode that gives VK (both Shift keys give VK_SHIFT, Return and keypad Enter give 13...).
 std::vector<int> ScancodesForVirtualKey(std::uint16_t vk);
 
+// The SDL scancode of the key at Linux input (evdev) code CODE, as X11 and Wayland report it less 8;
+// 0 (unknown) for a key the table above leaves out.
+int ScancodeFromEvdev(int code);
+// The virtual-key code of that key: VirtualKeyFromScancode(ScancodeFromEvdev(CODE)).
+std::uint16_t VirtualKeyFromEvdev(int code);
+
 // True while a key giving VK is held down (the state SDL's event pump last saw). The generic codes
 // VK_SHIFT (16), VK_CONTROL (17) and VK_MENU (18) answer for either side, 160 to 165 for one side.
 // Key messages carry the generic codes, as window messages do.

@@ -40,8 +40,8 @@ struct QueuedPicture {
 struct VideoPlayer::Impl {
     // Fixed once the file is open.
     VideoOptions options;
-    int out_width = 0;
-    int out_height = 0;
+    int open_width = 0;  // the picture size chosen at open
+    int open_height = 0;
     int video_width = 0;
     int video_height = 0;
     std::uint32_t length_ms = 0;
@@ -64,6 +64,7 @@ struct VideoPlayer::Impl {
     mutable std::mutex frame_mutex;
     video::Surface front;
     std::uint64_t serial = 0;
+    bool front_taken = false;  // TakeFrame moved the picture out of front
 
     // Control, under mutex.
     mutable std::mutex mutex;
@@ -76,6 +77,8 @@ struct VideoPlayer::Impl {
     std::int64_t origin_ns = 0;  // steady time of the video's time 0 while running
     std::int64_t paused_ms = 0;  // video time while paused
     std::int64_t ended_ms = 0;
+    int out_width = 0;  // the size pictures are converted at from the next one on
+    int out_height = 0;
     std::string late_error;
     std::thread thread;
 
@@ -104,16 +107,21 @@ bool VideoPlayer::Impl::OpenFile(const std::filesystem::path& path, bool want_so
     video_width = file.VideoCodec()->width;
     video_height = file.VideoCodec()->height;
     if (options.width > 0 && options.height > 0) {
-        out_width = std::min(options.width, kMaxPictureSide);
-        out_height = std::min(options.height, kMaxPictureSide);
+        open_width = std::min(options.width, kMaxPictureSide);
+        open_height = std::min(options.height, kMaxPictureSide);
     } else {
         // The video's own size, brought within kMaxPictureSide with its aspect kept.
         const double shrink = std::min(1.0, static_cast<double>(kMaxPictureSide) / std::max(video_width, video_height));
-        out_width = std::max(1, static_cast<int>(video_width * shrink));
-        out_height = std::max(1, static_cast<int>(video_height * shrink));
+        open_width = std::max(1, static_cast<int>(video_width * shrink));
+        open_height = std::max(1, static_cast<int>(video_height * shrink));
+    }
+    {
+        std::lock_guard lock(mutex);
+        out_width = open_width;
+        out_height = open_height;
     }
     length_ms = file.DurationMs();
-    back.Resize(out_width, out_height);
+    back.Resize(open_width, open_height);
     if (file.HasAudio() && sound_format.rate > 0) {
         AVCodecContext* audio = file.AudioCodec();
         AVChannelLayout out_layout;
@@ -282,6 +290,16 @@ void VideoPlayer::Impl::ShowDue(std::int64_t now_ms) {
     if (slot <= last_slot) {
         return;
     }
+    int width = 0;
+    int height = 0;
+    {
+        std::lock_guard lock(mutex);
+        width = out_width;
+        height = out_height;
+    }
+    if (back.Width() != width || back.Height() != height) {
+        back.Resize(width, height);
+    }
     if (!converter.Convert(*picture.frame, back)) {
         return;
     }
@@ -289,9 +307,7 @@ void VideoPlayer::Impl::ShowDue(std::int64_t now_ms) {
     first_picture_wanted = false;
     std::lock_guard lock(frame_mutex);
     std::swap(front, back);
-    if (back.Width() != out_width || back.Height() != out_height) {
-        back.Resize(out_width, out_height);
-    }
+    front_taken = false;
     ++serial;
 }
 
@@ -477,8 +493,36 @@ std::uint32_t VideoPlayer::PositionMs() const {
 }
 
 std::uint32_t VideoPlayer::LengthMs() const { return impl_ ? impl_->length_ms : 0; }
-int VideoPlayer::Width() const { return impl_ ? impl_->out_width : 0; }
-int VideoPlayer::Height() const { return impl_ ? impl_->out_height : 0; }
+
+void VideoPlayer::SetPictureSize(int width, int height) {
+    if (!impl_) {
+        return;
+    }
+    std::lock_guard lock(impl_->mutex);
+    if (width == 0 && height == 0) {
+        impl_->out_width = impl_->open_width;
+        impl_->out_height = impl_->open_height;
+        return;
+    }
+    impl_->out_width = std::clamp(width, 1, kMaxPictureSide);
+    impl_->out_height = std::clamp(height, 1, kMaxPictureSide);
+}
+
+int VideoPlayer::Width() const {
+    if (!impl_) {
+        return 0;
+    }
+    std::lock_guard lock(impl_->mutex);
+    return impl_->out_width;
+}
+
+int VideoPlayer::Height() const {
+    if (!impl_) {
+        return 0;
+    }
+    std::lock_guard lock(impl_->mutex);
+    return impl_->out_height;
+}
 int VideoPlayer::VideoWidth() const { return impl_ ? impl_->video_width : 0; }
 int VideoPlayer::VideoHeight() const { return impl_ ? impl_->video_height : 0; }
 
@@ -495,10 +539,23 @@ bool VideoPlayer::CopyFrame(video::Surface& out) const {
         return false;
     }
     std::lock_guard lock(impl_->frame_mutex);
-    if (impl_->serial == 0) {
+    if (impl_->serial == 0 || impl_->front_taken) {
         return false;
     }
     out = impl_->front;
+    return true;
+}
+
+bool VideoPlayer::TakeFrame(video::Surface& out) {
+    if (!impl_) {
+        return false;
+    }
+    std::lock_guard lock(impl_->frame_mutex);
+    if (impl_->serial == 0 || impl_->front_taken) {
+        return false;
+    }
+    std::swap(out, impl_->front);
+    impl_->front_taken = true;
     return true;
 }
 
@@ -507,7 +564,7 @@ bool VideoPlayer::DrawFrame(video::SurfaceView dst, const video::Rect& dst_rect)
         return false;
     }
     std::lock_guard lock(impl_->frame_mutex);
-    if (impl_->serial == 0) {
+    if (impl_->serial == 0 || impl_->front_taken) {
         return false;
     }
     return video::Blit(dst, dst_rect, impl_->front, impl_->front.Bounds()) == video::BlitResult::Ok;

@@ -11,6 +11,9 @@
 //   - Pictures reach the caller through a locked double buffer: the decode thread converts into
 //     its own buffer and swaps it in under the lock; CopyFrame and DrawFrame read the current one
 //     under the same lock, so a picture is never seen half written.
+//   - The picture size can change while the video plays (SetPictureSize): the decode thread then
+//     scales to the new size from the next picture on, so a caller that shows the video at a size of
+//     its own asks for that size and only copies the pictures.
 //   - Only local regular files are opened: a name is never taken for a network address or another
 //     FFmpeg protocol, and nothing inside a file (a playlist) can make it read anything else.
 //   - At the end the player starts again from the beginning (looping) or stops with Ended() set,
@@ -86,7 +89,14 @@ public:
     std::uint32_t PositionMs() const;
     std::uint32_t LengthMs() const;
 
-    // Size of the pictures handed out, and of the video itself (pixels; 0 when closed).
+    // The size of the pictures handed out from the next one on (each side 1 to 4096; 0 x 0 goes
+    // back to the size chosen at Open). Pictures already handed out keep their size. Nothing when
+    // closed.
+    void SetPictureSize(int width, int height);
+
+    // Size of the pictures asked for (at Open or by SetPictureSize), and of the video itself
+    // (pixels; 0 when closed). The current picture may still have an earlier size for a moment
+    // after SetPictureSize: CopyFrame gives it at its own size.
     int Width() const;
     int Height() const;
     int VideoWidth() const;
@@ -95,9 +105,14 @@ public:
     // Pictures handed out since Open; grows by one with each new picture.
     std::uint64_t FrameSerial() const;
 
-    // Copies the current picture into OUT (resized to Width() x Height()). false, OUT unchanged,
+    // Copies the current picture into OUT (resized to the picture's size). false, OUT unchanged,
     // when there is no picture yet.
     bool CopyFrame(video::Surface& out) const;
+    // Moves the current picture into OUT without copying it, OUT's old pixels going to the player to
+    // be written over: for a caller that keeps its own copy of the pictures (a video slot). Until
+    // the next picture comes CopyFrame, DrawFrame and TakeFrame then answer false. false, OUT
+    // unchanged, when there is no picture to take.
+    bool TakeFrame(video::Surface& out);
     // Stretches the current picture onto DST_RECT of DST (clipped as the blitter clips). false,
     // nothing drawn, when there is no picture yet.
     bool DrawFrame(video::SurfaceView dst, const video::Rect& dst_rect) const;

@@ -138,6 +138,9 @@ StartResult Start(const StartRequest& request) {
     if (request.pipes) {
         posix_spawn_file_actions_adddup2(&setup.actions, child_in.get(), STDIN_FILENO);
         posix_spawn_file_actions_adddup2(&setup.actions, child_out.get(), STDOUT_FILENO);
+    } else if (!request.output_file.empty()) {
+        posix_spawn_file_actions_addopen(&setup.actions, STDOUT_FILENO, request.output_file.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
     }
     posix_spawn_file_actions_addclosefrom_np(&setup.actions, STDERR_FILENO + 1);
 

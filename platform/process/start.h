@@ -11,6 +11,8 @@
 //   - no descriptor of the front end is passed on but standard input, output and error (handles are
 //     not inherited), or, with PIPES, the child's ends of an input pipe and an output pipe as its
 //     standard input and output (standard error stays the front end's);
+//   - with OUTPUT_FILE (and no PIPES), the child's standard output is written to that file, created
+//     or emptied first (mode 0644 before the umask); the caller's own output is untouched;
 //   - HIDDEN keeps the setting of the Windows show state ("start hidden"). A Linux program opens its
 //     own windows, so nothing is done with it; it is kept for logs and for fakes to record.
 // A failure gives the errno value and the system's text for it, the text the front end shows after
@@ -38,6 +40,7 @@ struct StartRequest {
     bool hidden = false;
     bool pipes = false;
     std::size_t capture_limit = Process::kDefaultCaptureLimit; // bytes of output kept, with PIPES
+    std::filesystem::path output_file{}; // native path; empty: standard output is inherited
     std::filesystem::path program_folder{}; // the front end's folder for the search; empty: its own
     bool operator==(const StartRequest&) const = default;
 };

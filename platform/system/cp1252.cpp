@@ -1,4 +1,4 @@
-// platform/system: Windows-1252 to UTF-8.
+// platform/system: Windows-1252 to UTF-8 and back.
 #include <array>
 #include <string>
 #include <string_view>
@@ -31,7 +31,54 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+// The Windows-1252 byte of code point CP; '?' when the code page has none.
+char ByteOf(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+    for (std::size_t i = 0; i < kHighControls.size(); ++i)
+        if (kHighControls[i] == cp) return static_cast<char>(0x80 + i);
+    return '?';
+}
+
 }  // namespace
+
+std::string Utf8ToCp1252(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        char32_t cp = 0;
+        if (lead < 0x80) {
+            length = 1;
+            cp = lead;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            cp = lead & 0x1Fu;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            cp = lead & 0x0Fu;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            cp = lead & 0x07u;
+        }
+        bool valid = length > 0 && i + length <= text.size();
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0u) != 0x80u) valid = false;
+            else cp = (cp << 6) | (next & 0x3Fu);
+        }
+        if (valid && ((length == 3 && cp < 0x800) || (length == 4 && (cp < 0x10000 || cp > 0x10FFFF)))) valid = false;
+        if (!valid) {
+            out += '?';
+            ++i;
+            continue;
+        }
+        out += ByteOf(cp);
+        i += length;
+    }
+    return out;
+}
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
     std::string out;

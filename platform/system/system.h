@@ -7,6 +7,7 @@
 //     sends them somewhere).
 //   - Message boxes are real ones where a display exists; headless (no DISPLAY / WAYLAND_DISPLAY, or
 //     SDL's offscreen or dummy driver) they print to standard error and take their default answer.
+//     The end of the session answers open boxes with their defaults (EndSessionMessages).
 #pragma once
 
 #include <cstdint>
@@ -46,6 +47,11 @@ MessageAnswer ShowMessage(std::string_view text, std::string_view caption,
                           MessageButtons buttons = MessageButtons::Ok,
                           MessageAnswer default_answer = MessageAnswer::Ok,
                           MessageIcon icon = MessageIcon::Information);
+// The session ends (SIGTERM, SIGINT, the program's quit request): every open message box is closed
+// and answers its default, and every later one answers its default at once without showing. A SIGTERM
+// or SIGINT that arrives while a box is open does this by itself before it goes on to the handler
+// that was there (SDL's quit request; without one, the signal ends the program as it would have).
+void EndSessionMessages();
 // Replaces the message box (tests answer it); an empty function restores the real one.
 using MessageHook = std::function<MessageAnswer(std::string_view text, std::string_view caption,
                                                 MessageButtons buttons, MessageAnswer default_answer)>;
@@ -60,5 +66,9 @@ std::filesystem::path ProgramFolder();
 // Windows-1252 bytes to UTF-8, byte by byte. The five bytes the code page leaves undefined (0x81, 0x8D,
 // 0x8F, 0x90, 0x9D) become the C1 controls of the same value, as Windows converts them.
 std::string Cp1252ToUtf8(std::string_view bytes);
+// UTF-8 text to Windows-1252 bytes through the same table, so Cp1252ToUtf8 and this turn every byte
+// string back into itself. A character the code page cannot hold, and a byte that is not valid UTF-8,
+// becomes '?'.
+std::string Utf8ToCp1252(std::string_view text);
 
 }  // namespace nivora::sys

@@ -6,6 +6,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <thread>
+
+#include "platform/video/frame_pacer.h"
 
 namespace nivora::video {
 
@@ -20,6 +24,7 @@ struct Display::Impl {
     Surface last;
     Mirror last_mirror = Mirror::None;
     bool has_last = false;
+    std::optional<FramePacer> pacer;
 
     void DropTexture() {
         if (texture != nullptr) SDL_DestroyTexture(texture);
@@ -107,11 +112,22 @@ bool Display::Open(const DisplayOptions& options, std::string* error) {
     }
     impl_->full_screen = options.full_screen;
     impl_->picture = size;
+    if (options.pace_presents) {
+        SDL_RendererInfo info{};
+        // SDL's software renderer reports vertical sync but its presents never wait.
+        const bool vsync = SDL_GetRendererInfo(impl_->renderer, &info) == 0 &&
+                           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+        SDL_DisplayMode mode{};
+        const int index = SDL_GetWindowDisplayIndex(impl_->window);
+        const int refresh = index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 ? mode.refresh_rate : 0;
+        impl_->pacer.emplace(refresh, vsync);
+    }
     ApplyCursorState();
     return true;
 }
 
 void Display::Close() {
+    impl_->pacer.reset();
     impl_->DropTexture();
     if (impl_->renderer != nullptr) SDL_DestroyRenderer(impl_->renderer);
     impl_->renderer = nullptr;
@@ -123,6 +139,7 @@ void Display::Close() {
 }
 
 bool Display::IsOpen() const { return impl_->renderer != nullptr; }
+bool Display::PacesPresents() const { return impl_->pacer && impl_->pacer->Pacing(); }
 bool Display::IsFullScreen() const { return impl_->full_screen; }
 
 void Display::Show() {
@@ -178,6 +195,10 @@ bool Display::Present(ConstSurfaceView frame, const Rect& source, Mirror mirror)
     } else {
         SDL_RenderCopyEx(impl_->renderer, impl_->texture, nullptr, &dest, 0.0, nullptr,
                          static_cast<SDL_RendererFlip>(flip));
+    }
+    if (impl_->pacer) {
+        const auto wait = impl_->pacer->WaitBeforePresent(FramePacer::Clock::now());
+        if (wait > FramePacer::Clock::duration::zero()) std::this_thread::sleep_for(wait);
     }
     SDL_RenderPresent(impl_->renderer);
 

@@ -31,6 +31,7 @@ struct DisplayOptions {
     int height = 480;
     std::string title;
     bool visible = true;  // false: created hidden until Show
+    bool pace_presents = true;  // false: presents are never held back (benchmarks of the present)
 };
 
 struct Size {
@@ -65,6 +66,9 @@ public:
     // Shows SOURCE of FRAME, mirrored as asked, stretched over the picture size. False when the
     // display is closed or SOURCE is not a non-empty rectangle inside FRAME.
     bool Present(ConstSurfaceView frame, const Rect& source, Mirror mirror = Mirror::None);
+
+    // True when presents are paced here rather than by the display's vertical sync.
+    bool PacesPresents() const;
 
     // The last presented frame as it was shown (mirrored and stretched to the picture size by the
     // blitter, nearest neighbour); nullopt before the first present.

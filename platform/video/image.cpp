@@ -53,6 +53,20 @@ std::uint32_t Be16(std::string_view b, std::size_t at) {
            static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1]));
 }
 
+// SDL_image's PNG reader does not notice the end of its data: past it libpng is handed the bytes it
+// read last once more, and on a cut file it may read the same chunk for ever. A PNG is decoded only
+// when its chunks, up to IEND, lie within the bytes.
+bool PngChunksComplete(std::string_view b) {
+    std::size_t at = 8;
+    while (at + 12 <= b.size()) {
+        const std::uint64_t end = at + 12 + static_cast<std::uint64_t>(Be32(b, at));
+        if (end > b.size()) return false;
+        if (b.substr(at + 4, 4) == "IEND") return true;
+        at = static_cast<std::size_t>(end);
+    }
+    return false;
+}
+
 // The size a picture's header announces, read before decoding so that a damaged or hostile header
 // cannot make the decoder ask for gigabytes; nullopt when the header is not one of these.
 std::optional<std::pair<std::uint64_t, std::uint64_t>> AnnouncedSize(std::string_view b) {
@@ -129,6 +143,10 @@ std::optional<Surface> DecodePicture(std::string_view bytes, std::string* error)
     }
     // GIFs go to giflib: SDL_image's GIF reader corrupts memory on some damaged LZW data.
     if (IsGif(bytes)) return DecodeGif(bytes, error);
+    if (bytes.substr(0, 8) == "\x89PNG\r\n\x1A\n" && !PngChunksComplete(bytes)) {
+        SetError(error, "damaged PNG picture: it ends inside a chunk or before its end chunk");
+        return std::nullopt;
+    }
     InitDecoders();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (rw == nullptr) {

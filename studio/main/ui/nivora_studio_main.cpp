@@ -128,6 +128,7 @@ void TNivoraStudioMain::FormCreate() {
     setWindowTitle("Nivora Studio");
     BuildControls();
     BuildMainMenu();
+    CreateListEditors();
     BuildScreenMenus();
     // The icons and the plug-in menu are independent: a missing icon folder does not lose the plug-ins.
     Guard([&] { LoadIcons(); });
@@ -271,10 +272,10 @@ void TNivoraStudioMain::BuildMainMenu() {
     item(pnp, "Import", [this] { btImportPnpClick(); });
     item(pnp, "Run Pandexo", [this] { RunPandexoClick(); });
     QMenu* controls = MainMenu->addMenu("Controls");
-    item(controls, "Configure", [this] { NotYetAvailableClick("Configure", false); });
+    item(controls, "Configure", [this] { ControlsConfigureClick(); });
     QMenu* tools = MainMenu->addMenu("Tools");
     item(tools, "Ledwiz / GPWiz Manager", [this] { NotYetAvailableClick("Ledwiz / GPWiz Manager", false); });
-    item(tools, "Ini to Filter Convertor", [this] { NotYetAvailableClick("Ini to Filter Convertor", false); });
+    item(tools, "Ini to Filter Convertor", [this] { IniToFilterClick(); });
     StartupItem = item(tools, "Nivora Starts at Computer start up", [this] { StartupItemClick(); });
     StartupItem->setCheckable(true);
     QMenu* help = MainMenu->addMenu("Help");
@@ -301,13 +302,13 @@ void TNivoraStudioMain::BuildScreenMenus() {
         {"Add To Hierarchy", true, false, &TNivoraStudioMain::AddToHierarchyClick},
         {"Remove From Hierarchy", false, true, &TNivoraStudioMain::RemoveFromHierarchyClick},
         {"Properties", true, true, &TNivoraStudioMain::btScreenPropertiesClick},
-        {"View / Attach GameList", true, true, nullptr},
+        {"View / Attach GameList", true, true, &TNivoraStudioMain::AttachGameListClick},
         {"Remove GameList", true, true, &TNivoraStudioMain::RemoveGameListClick},
-        {"Change Display Names", true, true, nullptr},
+        {"Change Display Names", true, true, &TNivoraStudioMain::ChangeDisplayNamesClick},
         {"Define Layout folders", true, true, nullptr},
-        {"Layout Mapping", true, true, nullptr},
+        {"Layout Mapping", true, true, &TNivoraStudioMain::LayoutMappingClick},
         {"Options", true, true, nullptr},
-        {"Attach Plug'ins", true, true, nullptr},
+        {"Attach Plug'ins", true, true, &TNivoraStudioMain::AttachPluginsClick},
         {"Open Layout in Editor", true, true, &TNivoraStudioMain::OpenLayoutInEditorClick},
         {"Associate Image", true, true, &TNivoraStudioMain::AssociateImageClick},
         {"Associate Video", true, true, &TNivoraStudioMain::AssociateVideoClick},
@@ -319,8 +320,8 @@ void TNivoraStudioMain::BuildScreenMenus() {
         {"GP49-Wiz options", false, true, nullptr},
         {"Parental Control", true, false, nullptr},
         {"Parental control", false, true, nullptr},
-        {"Define Exclude List", true, true, nullptr},
-        {"Define Exceptions", true, true, nullptr},
+        {"Define Exclude List", true, true, &TNivoraStudioMain::DefineExcludeListClick},
+        {"Define Exceptions", true, true, &TNivoraStudioMain::DefineExceptionsClick},
         {"Check Screen", true, true, nullptr},
         {"Test Screen", true, true, &TNivoraStudioMain::btTestScreenClick},
         {"Purge ", true, false, &TNivoraStudioMain::PurgeClick},

@@ -25,6 +25,15 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TChangeDisplayOrderDlg;
+class TAttachPluginDlg;
+class TControlDlg;
+class TLayoutMapDlg;
+class TMultiEmuListDlg;
+class TExceptionDlg;
+class TDisplayNamesDlg;
+class TGameListDlg;
+class TGameListTypeDlg;
+class TInitConvertDialog;
 class TExternalLauncherDlg;
 class THelpDlg;
 class THelpNivoraDlg;
@@ -82,6 +91,16 @@ class TNivoraStudioMain : public QMainWindow {
     void OpenLayoutInEditorClick();
     void NotYetAvailableClick(const std::string& caption, bool needs_screen);
 
+    // --- the list editors, the key editor and the plug-ins (main_list_editors.cpp) ---
+    void ControlsConfigureClick();
+    void IniToFilterClick();
+    void AttachGameListClick();
+    void DefineExcludeListClick();
+    void ChangeDisplayNamesClick();
+    void DefineExceptionsClick();
+    void LayoutMappingClick();
+    void AttachPluginsClick();
+
     // --- the views ---
     // Prepares a screen menu for the selection; false (with "No Screen Selected!") without one.
     bool PopupMenuListPopup();
@@ -137,6 +156,15 @@ class TNivoraStudioMain : public QMainWindow {
     TExternalLauncherDlg* ExternalLauncherDlg = nullptr;
     TSelectModuleDlg* SelectModuleDlg = nullptr;
     TChangeDisplayOrderDlg* ChangeDisplayOrderDlg = nullptr;
+    TControlDlg* ControlDlg = nullptr;
+    TGameListDlg* GameListDlg = nullptr;
+    TGameListTypeDlg* GameListTypeDlg = nullptr;
+    TInitConvertDialog* InitConvertDialog = nullptr;
+    TDisplayNamesDlg* DisplayNamesDlg = nullptr;
+    TExceptionDlg* ExceptionDlg = nullptr;
+    TMultiEmuListDlg* MultiEmuListDlg = nullptr;
+    TLayoutMapDlg* LayoutMapDlg = nullptr;
+    TAttachPluginDlg* AttachPluginDlg = nullptr;
 
     std::string DailyPageAddress;
 
@@ -151,6 +179,7 @@ class TNivoraStudioMain : public QMainWindow {
     void BuildScreenMenus();
     void LoadIcons();
     void BuildPluginMenu();
+    void CreateListEditors();
     void EnableProject();
     int RequireScreen();
     std::string ScreenPathOf(int index) const { return project_.ScreenPath(index); }

@@ -11,7 +11,7 @@ namespace nivora::studio {
 
 QString ToQString(const std::string& bytes) { return QString::fromStdString(sys::Cp1252ToUtf8(bytes)); }
 
-std::string FromQString(const QString& text) { return text.toLatin1().toStdString(); }
+std::string FromQString(const QString& text) { return sys::Utf8ToCp1252(text.toStdString()); }
 
 void QtPrompts::Message(std::string_view text) {
     QMessageBox::information(QApplication::activeWindow(), "NivoraStudio", ToQString(std::string(text)));

@@ -43,6 +43,11 @@ public:
     void ShowPleaseWait() override { calls.Add("please wait"); }
     void ApplyGameLedProfile(const std::string& game) override { calls.Add("led " + game); }
     void ApplyFrontEndLedMode() override { calls.Add("front-end lights"); }
+    void ApplyGameLedMode() override { calls.Add("game lights"); }
+    void PlayLightEvent(LightEvent event) override {
+        // From the watch thread too: only the return's event is recorded in the call order.
+        if (event == LightEvent::BackFromGame) calls.Add("back-from-game lights");
+    }
     void RaisePluginRunGame() override { calls.Add("plugins run game"); }
     void RaisePluginBackToNivora() override { calls.Add("plugins back"); }
     void UnacquireMouse() override { calls.Add("mouse released"); }

@@ -48,10 +48,34 @@ TEST_F(VideoStreamTest, FirstPictureLandsInTheSlotsSurfaceAndTheTarget) {
     EXPECT_NE(stream.m_nTimerId, -1);
     Surface target(100, 100);
     ASSERT_TRUE(WaitFor([&] { return stream.DrawFrame(MakeRect(10, 10, 32, 24), &target) == DxResult::Ok; }));
-    EXPECT_TRUE(Near(stream.m_pFrameSurface->At(32, 24), kRed));
+    const Surface& picture = *stream.m_pFrameSurface;
+    EXPECT_TRUE(Near(picture.At(picture.Width() / 2, picture.Height() / 2), kRed));
     EXPECT_TRUE(Near(target.At(26, 22), kRed));
     EXPECT_EQ(target.At(5, 5), 0);
     EXPECT_EQ(target.At(50, 50), 0);
+}
+
+TEST_F(VideoStreamTest, PicturesComeScaledToTheRectangleTheSlotIsDrawnInto) {
+    // The decode thread scales to the rectangle last drawn into, so the UI thread only copies; a
+    // change of rectangle is stretched until pictures of the new size come.
+    CVideoStream& stream = g_aVideoStreams[2];
+    ASSERT_GT(stream.Open(Clip("image3.avi")), 0) << stream.LastError();
+    struct Case {
+        nivora::video::Rect rect;
+    };
+    const Case cases[] = {{MakeRect(0, 0, 20, 10)}, {MakeRect(5, 5, 90, 70)}, {MakeRect(3, 4, 64, 48)}};
+    for (const Case& c : cases) {
+        Surface target(100, 100);
+        ASSERT_TRUE(WaitFor([&] {
+            return stream.DrawFrame(c.rect, &target) == DxResult::Ok &&
+                   stream.m_pFrameSurface->Width() == c.rect.Width() &&
+                   stream.m_pFrameSurface->Height() == c.rect.Height();
+        })) << c.rect.Width() << "x" << c.rect.Height();
+        EXPECT_EQ(stream.m_nVideoWidth, 64) << "the video's own size stays";
+        EXPECT_EQ(stream.m_rcVideo, (nivora::video::Rect{0, 0, 64, 48}));
+        EXPECT_NE(target.At(c.rect.left + c.rect.Width() / 2, c.rect.top + c.rect.Height() / 2), 0);
+        EXPECT_EQ(target.At(c.rect.right, c.rect.bottom), 0) << "nothing outside the rectangle";
+    }
 }
 
 TEST_F(VideoStreamTest, DrawingIntoAViewKeepsToItsClipRectangle) {

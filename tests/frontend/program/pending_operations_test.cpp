@@ -74,18 +74,15 @@ TEST(PendingOperations, EachTracesItsNameOnceAndAnswersAsACabinetWithoutIt) {
     IOverlayScreens& overlay = pending;
     IConfigScript& script = pending;
     IPluginEvents& plugins = pending;
-    ILights& lights = pending;
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(overlay.AskAccessPassword("1234"));  // no password screen: the screen stays closed
         EXPECT_FALSE(script.Ready());
         EXPECT_FALSE(plugins.RaiseKeyPressed());  // no plug-in consumes the key
-        lights.ApplyGameProfile("pacman");
     }
     EXPECT_EQ(trace.Count("#PENDING Overlay.AskAccessPassword\r\n"), 1);
     EXPECT_EQ(trace.Count("#PENDING ConfigScript.Ready\r\n"), 1);
     EXPECT_EQ(trace.Count("#PENDING Plugins.RaiseKeyPressed\r\n"), 1);
-    EXPECT_EQ(trace.Count("#PENDING Lights.ApplyGameProfile\r\n"), 1);
-    EXPECT_EQ(trace.lines.size(), 4u);
+    EXPECT_EQ(trace.lines.size(), 3u);
 }
 
 TEST(PendingOperations, PluginEventsKeepTheirTraceLineEveryTime) {

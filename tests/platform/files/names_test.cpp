@@ -150,4 +150,15 @@ TEST(SplitLines, KeepsAOneMegabyteLine) {
 }
 
 }  // namespace
+TEST(IsAbsolutePath, DriveFormsAndSeparatorsAreAbsolute) {
+    const struct {
+        const char* path;
+        bool absolute;
+    } cases[] = {
+        {"C:\\Mame", true}, {"c:roms", true}, {"\\Games", true}, {"/home/cab", true}, {"Z:", true},
+        {"roms\\nes", false}, {"..\\roms", false}, {"", false}, {"1:\\x", false}, {"nes:x", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsAbsolutePath(c.path), c.absolute) << c.path;
+}
+
 }  // namespace nivora::files

@@ -43,6 +43,29 @@ TEST(VirtualKeys, HeldKeysAnswerThroughTheHook) {
     EXPECT_FALSE(nivora::input::IsVirtualKeyDown(123)) << "no SDL keyboard state: nothing is held";
 }
 
+TEST(EvdevKeys, ReachEveryKeyOfTheScancodeTable) {
+    // Every scancode with a virtual-key code sits at exactly one evdev code, and that code gives the
+    // same virtual-key code.
+    std::vector<int> seen;
+    for (int code = 0; code < 256; ++code) {
+        const int scancode = nivora::input::ScancodeFromEvdev(code);
+        if (scancode == SDL_SCANCODE_UNKNOWN) continue;
+        EXPECT_EQ(std::find(seen.begin(), seen.end(), scancode), seen.end()) << "twice: " << code;
+        seen.push_back(scancode);
+        EXPECT_EQ(nivora::input::VirtualKeyFromEvdev(code), VirtualKeyFromScancode(scancode)) << code;
+    }
+    for (int scancode = 0; scancode < SDL_NUM_SCANCODES; ++scancode) {
+        if (VirtualKeyFromScancode(scancode) == 0) continue;
+        EXPECT_NE(std::find(seen.begin(), seen.end(), scancode), seen.end()) << SDL_GetScancodeName(
+            static_cast<SDL_Scancode>(scancode));
+    }
+    EXPECT_EQ(nivora::input::VirtualKeyFromEvdev(16), 81) << "KEY_Q";
+    EXPECT_EQ(nivora::input::VirtualKeyFromEvdev(97), 17) << "right Ctrl";
+    EXPECT_EQ(nivora::input::VirtualKeyFromEvdev(71), 103) << "keypad 7";
+    EXPECT_EQ(nivora::input::VirtualKeyFromEvdev(0), 0);
+    EXPECT_EQ(nivora::input::VirtualKeyFromEvdev(240), 0);
+}
+
 TEST(MouseMotion, SumsUntilTaken) {
     nivora::input::MouseMotion motion;
     motion.Add(5, -2);

@@ -101,6 +101,33 @@ TEST_F(VideoPlayerTest, PicturesAreConvertedAtThePlayersSize) {
     EXPECT_TRUE(Shows(big, kGreen));
 }
 
+TEST_F(VideoPlayerTest, ThePictureSizeCanChangeWhileItPlays) {
+    VideoPlayer player;
+    EXPECT_EQ(player.Width(), 0);
+    player.SetPictureSize(10, 10);  // closed: nothing
+    ASSERT_TRUE(player.Open(Clip("clip.avi", ThreeColours())));
+    ASSERT_TRUE(WaitFor([&] { return player.HasFrame(); }));
+    struct Case {
+        int asked_width, asked_height;
+        int width, height;
+    };
+    const Case cases[] = {
+        {24, 12, 24, 12},
+        {5000, 0, 4096, 1},  // each side within 1 to 4096
+        {0, 0, player.VideoWidth(), player.VideoHeight()},  // back to the size chosen at open
+    };
+    for (const Case& c : cases) {
+        player.SetPictureSize(c.asked_width, c.asked_height);
+        EXPECT_EQ(player.Width(), c.width);
+        EXPECT_EQ(player.Height(), c.height);
+        video::Surface frame;
+        ASSERT_TRUE(WaitFor([&] {
+            return player.CopyFrame(frame) && frame.Width() == c.width && frame.Height() == c.height;
+        })) << c.asked_width << "x" << c.asked_height;
+        EXPECT_NE(frame.At(c.width / 2, c.height / 2), 0);
+    }
+}
+
 TEST_F(VideoPlayerTest, DrawFrameStretchesIntoTheRectangleOnly) {
     VideoPlayer player;
     ASSERT_TRUE(player.Open(Clip("clip.avi", ThreeColours())));

@@ -206,6 +206,23 @@ TEST_P(StartTest, WithoutPipesThereIsNoCapture) {
     EXPECT_FALSE(started.process.Output(0ms).complete);
 }
 
+TEST_P(StartTest, OutputFileTakesTheWholeOutputAndEmptiesAnOldFile) {
+    StartRequest request = StandIn({.output_lines = 3000});
+    request.output_file = tmp_.Write("run/listing.part", std::string(500000, 'z'));
+    StartResult started = Start(request);
+    ASSERT_TRUE(started.ok());
+    ASSERT_TRUE(started.process.Wait(kLong));
+    EXPECT_EQ(tmp_.Read("run/listing.part"), ExpectedOutput(3000));
+}
+
+TEST_P(StartTest, OutputFileInAMissingFolderFailsTheStart) {
+    StartRequest request = StandIn({});
+    request.output_file = tmp_ / "missing/listing.part";
+    StartResult started = Start(request);
+    EXPECT_FALSE(started.ok());
+    EXPECT_FALSE(started.process.valid());
+}
+
 TEST_P(StartTest, WaitWithALimitComesBackWhileTheChildRuns) {
     StartResult started = Start(StandIn({.sleep_seconds = 30}));
     ASSERT_TRUE(started.ok());

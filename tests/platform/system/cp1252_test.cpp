@@ -1,4 +1,4 @@
-// Tests of platform/system/cp1252.cpp: Windows-1252 to UTF-8.
+// Tests of platform/system/cp1252.cpp: Windows-1252 to UTF-8 and back.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,4 +47,25 @@ TEST(Cp1252ToUtf8, ConvertsMixedText) {
 }
 
 }  // namespace
+TEST(Utf8ToCp1252, TurnsEveryByteBackIntoItself) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
+}
+
+TEST(Utf8ToCp1252, GivesAQuestionMarkForWhatTheCodePageLacks) {
+    const struct {
+        const char* utf8;
+        const char* bytes;
+    } cases[] = {
+        {"Pokémon €", "Pok\xE9mon \x80"},
+        {"\xE2\x84\x96", "?"},          // numero sign: not in the code page
+        {"\xF0\x9F\x98\x80x", "?x"},   // emoji
+        {"a\xFF" "b", "a?b"},          // not UTF-8
+        {"\xC3", "?"},                 // cut short
+        {"\xE0\x80\xAF", "???"},       // overlong form
+    };
+    for (const auto& c : cases) EXPECT_EQ(Utf8ToCp1252(c.utf8), c.bytes) << c.utf8;
+}
+
 }  // namespace nivora::sys

@@ -1,12 +1,26 @@
 // Tests of platform/system/message_box.cpp: hooked, headless and failing message boxes.
+#include <SDL.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
 
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "platform/system/system.h"
+#include "platform/system/testing.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/xvfb_test.h"
 
 namespace nivora::sys {
 namespace {
@@ -158,6 +172,106 @@ TEST_F(MessageTest, DisplayThatCannotBeOpenedFallsBackToStandardError) {
     const MessageAnswer answer = ShowMessage("No server", "Nivora", MessageButtons::YesNo, MessageAnswer::No);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Nivora: No server\n");
     EXPECT_EQ(answer, MessageAnswer::No);
+}
+
+// Real boxes on a private X server, ended by the session.
+class MessageBoxOnX : public nivora::testing::XvfbTest {
+protected:
+    void TearDown() override {
+        testing::ForgetSessionEnd();
+        SDL_Quit();
+        XvfbTest::TearDown();
+    }
+};
+
+// The processes the thread TID has started (the one showing its box).
+std::string ChildrenOf(pid_t tid) {
+    std::ifstream in("/proc/self/task/" + std::to_string(tid) + "/children");
+    std::string children;
+    std::getline(in, children);
+    return children;
+}
+
+// Where the X server has no core fonts for SDL's own box, SDL asks zenity; this stand-in shows its
+// box for an hour (it is the box's process either way: both are children of the asking thread).
+constexpr const char* kZenity = R"SH(#!/bin/sh
+case "$*" in *--version*) echo 3.44.0; exit 0;; esac
+exec sleep 3600
+)SH";
+
+TEST_F(MessageBoxOnX, TheSessionEndingAnswersOpenBoxesWithTheirDefaults) {
+    using namespace std::chrono_literals;
+    nivora::testing::TempDir bin;
+    const auto zenity = bin.Write("zenity", kZenity);
+    std::filesystem::permissions(zenity, std::filesystem::perms::owner_all);
+    const std::string path = bin.path().string() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+    const ScopedEnv search("PATH", path.c_str());
+    const ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+    const ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    ASSERT_FALSE(IsHeadless());
+    // As in the program: SDL turns SIGTERM into its quit request.
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    struct Case {
+        const char* what;
+        MessageButtons buttons;
+        MessageAnswer default_answer;
+        int signal;  // 0: EndSessionMessages is called
+    } cases[] = {
+        {"SIGTERM", MessageButtons::YesNo, MessageAnswer::Yes, SIGTERM},
+        {"SIGINT", MessageButtons::OkCancel, MessageAnswer::Cancel, SIGINT},
+        {"the program's quit", MessageButtons::Ok, MessageAnswer::Ok, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::ForgetSessionEnd();
+        std::atomic<pid_t> tid{0};
+        std::atomic<bool> answered{false};
+        std::optional<MessageAnswer> answer;
+        std::thread asker([&] {
+            tid = static_cast<pid_t>(::syscall(SYS_gettid));
+            answer = ShowMessage("Keep the high scores?", "Nivora", c.buttons, c.default_answer);
+            answered = true;
+        });
+        // The box is up once its process has been running a moment.
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        std::string box;
+        while (!answered && std::chrono::steady_clock::now() < deadline) {
+            if (tid != 0 && !(box = ChildrenOf(tid)).empty()) break;
+            std::this_thread::sleep_for(20ms);
+        }
+        std::this_thread::sleep_for(300ms);
+        const bool shown = !answered && !ChildrenOf(tid).empty();
+        if (shown) {
+            if (c.signal != 0) {
+                ::kill(::getpid(), c.signal);
+            } else {
+                EndSessionMessages();
+            }
+        }
+        const auto answer_deadline = std::chrono::steady_clock::now() + 10s;
+        while (!answered && std::chrono::steady_clock::now() < answer_deadline) std::this_thread::sleep_for(20ms);
+        const bool closed = answered;
+        if (!answered) {
+            // Let the thread go before failing.
+            std::istringstream children(ChildrenOf(tid));
+            for (pid_t child = 0; children >> child;) ::kill(child, SIGKILL);
+        }
+        asker.join();
+        ASSERT_TRUE(shown) << "no box appeared";
+        ASSERT_TRUE(closed) << "the box stayed open";
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(*answer, c.default_answer);
+        if (c.signal != 0) {
+            // The signal went on to SDL: the program's quit request is there for its loop.
+            SDL_PumpEvents();
+            EXPECT_TRUE(SDL_HasEvent(SDL_QUIT));
+            SDL_FlushEvent(SDL_QUIT);
+        }
+        // From now on boxes answer at once, without showing.
+        const auto before = std::chrono::steady_clock::now();
+        EXPECT_EQ(ShowMessage("Another one", "Nivora", MessageButtons::YesNo, MessageAnswer::No), MessageAnswer::No);
+        EXPECT_LT(std::chrono::steady_clock::now() - before, 1s);
+    }
 }
 
 }  // namespace

@@ -52,6 +52,20 @@ TEST(Display, RefusesBadPresents) {
     EXPECT_FALSE(display.Present(frame, frame.Bounds()));
 }
 
+TEST(Display, PacesItsPresentsWhereTheRendererHasNoVsync) {
+    // The offscreen driver's software renderer has no vertical sync: the display paces itself,
+    // unless told not to.
+    Display display;
+    DisplayOptions options{false, 8, 6, "test", false};
+    ASSERT_TRUE(display.Open(options));
+    EXPECT_TRUE(display.PacesPresents());
+    display.Close();
+    EXPECT_FALSE(display.PacesPresents());
+    options.pace_presents = false;
+    ASSERT_TRUE(display.Open(options));
+    EXPECT_FALSE(display.PacesPresents());
+}
+
 TEST(Display, FullScreenTakesTheDesktopSize) {
     const auto desktop = Display::DesktopSize();
     ASSERT_TRUE(desktop);

@@ -198,8 +198,13 @@ TEST(DecodePicture, GifTransparencyInterlaceAndDamage) {
 TEST(DecodePicture, DamagedInputGivesAReasonNotACrash) {
     const std::string png = EncodeWithSdl("png");
     const std::string bmp = EncodeBmp(AllColours());
+    // A PNG cut inside a chunk after its palette: read past its end, the same chunk came back for ever.
+    const std::string cut_after_palette(
+        "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x03\0\0\0\x02\x08\x03\0\0\0\xaa\xaa\x96(\0\0\0\x09PLTE"
+        "\xff\0\0\0\xff\0\0\0\xff-J\xcd\x8a\0\0\0\x02tRNS\0\xff[\x91\"\xb5\0\0`\x82", 72);
     const std::string inputs[] = {"", "not a picture at all", png.substr(0, png.size() / 2), png.substr(0, 20),
-                                  bmp.substr(0, 60), std::string(4096, '\xFF')};
+                                  bmp.substr(0, 60), std::string(4096, '\xFF'), cut_after_palette,
+                                  png.substr(0, png.size() - 12)};  // all but its end chunk
     for (const std::string& bytes : inputs) {
         std::string error;
         EXPECT_FALSE(DecodePicture(bytes, &error)) << bytes.size();

@@ -6,6 +6,7 @@
 #include "studio/main/rules/autostart.h"
 #include "studio/main/rules/help_rules.h"
 #include "studio/main/rules/menu_rules.h"
+#include "studio/main/rules/studio_folders.h"
 #include "studio/main/rules/studio_plugins.h"
 #include "tests/studio/main/rules/fake_prompts.h"
 #include "tests/support/temp_dir.h"
@@ -91,6 +92,44 @@ TEST(HelpRules, OfferedFoldersAndTheDailyPage) {
     EXPECT_EQ(app.Read("date.time"), "21/12/2026\r\n");
     EXPECT_FALSE(DailyPageDue(dir, " 21/12/2026 "));
     EXPECT_TRUE(DailyPageDue(dir, "22/12/2026"));
+}
+
+TEST(StudioFolders, AFreshFolderGetsTheStudiosOwnFoldersAndNothingIsOverwritten) {
+    TempDir install;
+    install.Write("Projects/icones/0-selection.bmp", "big");
+    install.Write("Projects/icones/small/0-selection.bmp", "small");
+    install.Write("Projects/EmulatorTemplates/Generic.emutpl", "COMMANDLINE=[ROMNAME]\r\n");
+    install.Write("Projects/helps/English/index.html", "<p>help</p>");
+    install.Write("Projects/Demo/Main.SELECTOR.CFG", "a project, not the studio's own");
+
+    struct Case {
+        const char* what;
+        std::vector<std::string> before;  // files the cabinet folder has
+        std::vector<std::string> copied;
+    };
+    const Case cases[] = {
+        {"an empty folder gets all three", {}, {"icones", "EmulatorTemplates", "helps"}},
+        {"a folder of its own, in another letter case, stays", {"projects/ICONES/mine.bmp"}, {"EmulatorTemplates", "helps"}},
+        {"everything there: nothing copied",
+         {"Projects/icones/x.bmp", "Projects/emulatortemplates/x.emutpl", "Projects/Helps/x.html"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        TempDir cabinet;
+        for (const auto& file : c.before) cabinet.Write(file, "mine");
+        EXPECT_EQ(SeedStudioFolders(cabinet.path(), install.path()), c.copied) << c.what;
+        for (const auto& file : c.before) EXPECT_EQ(cabinet.Read(file), "mine") << c.what;
+        EXPECT_FALSE(std::filesystem::exists(cabinet / "Projects/Demo")) << "projects are never copied";
+    }
+
+    TempDir fresh;
+    SeedStudioFolders(fresh.path(), install.path());
+    EXPECT_EQ(fresh.Read("Projects/icones/small/0-selection.bmp"), "small");
+    EXPECT_EQ(fresh.Read("Projects/EmulatorTemplates/Generic.emutpl"), "COMMANDLINE=[ROMNAME]\r\n");
+    EXPECT_EQ(fresh.Read("Projects/helps/English/index.html"), "<p>help</p>");
+    EXPECT_TRUE(SeedStudioFolders(install.path(), install.path()).empty()) << "the install folder itself";
+    TempDir bare;
+    EXPECT_TRUE(SeedStudioFolders(fresh.path(), bare.path()).empty()) << "an install folder without them";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QListWidget>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -15,7 +16,17 @@
 #include <map>
 #include <typeinfo>
 
+#include "platform/files/files.h"
+#include "studio/main/rules/config_file.h"
+#include "studio/main/rules/studio_folders.h"
 #include "studio/main/ui/change_display_order_dlg.h"
+#include "studio/main/ui/attach_plugin_dlg.h"
+#include "studio/main/ui/control_dlg.h"
+#include "studio/main/ui/exception_dlg.h"
+#include "studio/main/ui/layout_map_dlg.h"
+#include "studio/main/ui/display_names_dlg.h"
+#include "studio/main/ui/game_list_dlg.h"
+#include "studio/main/ui/game_list_type_dlg.h"
 #include "studio/main/ui/external_launcher_dlg.h"
 #include "studio/main/ui/help_nivora_dlg.h"
 #include "studio/main/ui/new_project_dlg.h"
@@ -23,6 +34,7 @@
 #include "studio/main/ui/nivora_studio_main.h"
 #include "studio/main/ui/open_project_dlg.h"
 #include "tests/studio/main/rules/fake_prompts.h"
+#include "tests/studio/main/ui/qt_test_app.h"
 #include "tests/support/temp_dir.h"
 
 namespace nivora::studio {
@@ -30,14 +42,7 @@ namespace {
 
 using nivora::testing::TempDir;
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "studio_ui_tests";
-    static char* argv[] = {name, nullptr};
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0); // no display in test runs, whatever the runner passes
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+QApplication& App() { return testing::TestApp(); }
 
 class FakePickers final : public Pickers {
   public:
@@ -325,6 +330,66 @@ TEST_F(StudioWindowTest, DialogsOfLaterVersionsSaySo) {
     EXPECT_EQ(prompts.messages.back(), TNivoraStudioMain::NotAvailableText("Options"));
 }
 
+TEST_F(StudioWindowTest, TheListEditorsAndTheKeyEditorOpenFromTheirMenus) {
+    WriteFixtureProject();
+    app.Write("roms/pacman.zip", "");
+    app.MakeFolder("layouts/mame/arcade");
+    app.Write("Projects/Demo/MAME.LIST.CFG", "UseGameList=YES\r\nROMDIR=" + (app / "roms").string() +
+                                                 "\r\nROMEXTENSION=zip\r\nTEMPLATEDIR=layouts\\mame\r\n");
+    auto w = MakeWindow();
+    OpenDemo(*w);
+    SelectScreen(*w, "MAME");
+    unsigned char mode = 9;
+    OnDialog<TGameListDlg>([&](TGameListDlg& d) {
+        mode = d.ExcludeMode;
+        return int(QDialog::Rejected);
+    });
+    w->ListMenuItem("View / Attach GameList")->trigger();
+    EXPECT_EQ(mode, 0);
+    w->ListMenuItem("Define Exclude List")->trigger();
+    EXPECT_EQ(mode, 1);
+    w->ListMenuItem("Change Display Names")->trigger();
+    w->ListMenuItem("Define Exceptions")->trigger();
+    w->ListMenuItem("Layout Mapping")->trigger();
+    w->ListMenuItem("Attach Plug'ins")->trigger();
+    std::string app_dir;
+    OnDialog<TControlDlg>([&](TControlDlg& d) {
+        app_dir = d.AppDir;
+        return int(QDialog::Rejected);
+    });
+    for (QAction* a : w->MainMenu->findChildren<QAction*>())
+        if (a->text() == "Configure") a->trigger();
+    EXPECT_EQ(app_dir, app.path().string());
+    EXPECT_EQ(shown, (std::vector<std::string>{typeid(TOpenProjectDlg).name(), typeid(TGameListDlg).name(), typeid(TGameListDlg).name(),
+                                               typeid(TDisplayNamesDlg).name(), typeid(TExceptionDlg).name(), typeid(TLayoutMapDlg).name(),
+                                               typeid(TAttachPluginDlg).name(), typeid(TControlDlg).name()}));
+    EXPECT_TRUE(prompts.messages.empty()) << prompts.messages.front();
+}
+
+TEST_F(StudioWindowTest, AGameListTypeIsChosenFirstAndAnImportIsCopied) {
+    WriteFixtureProject();
+    app.Write("Projects/Demo/MAME.LIST.CFG", "ROMDIR=C:\\Nowhere\r\n");
+    app.Write("outside/list.txt", "pacman.zip\r\n");
+    auto w = MakeWindow();
+    OpenDemo(*w);
+    SelectScreen(*w, "MAME");
+    OnDialog<TGameListTypeDlg>([](TGameListTypeDlg& d) {
+        d.RadioExternalList->setChecked(true);
+        d.bitOkClick();
+        return d.result();
+    });
+    pickers.file = (app / "outside/list.txt").string();
+    w->ListMenuItem("View / Attach GameList")->trigger();
+    const std::string cfg = app.path().string() + "\\Projects\\Demo\\MAME.LIST.CFG";
+    EXPECT_EQ(app.Read("Projects/Demo/MAME.LIST.CFG.GAMELIST"), "pacman.zip\r\n");
+    EXPECT_EQ(ReadConfigValue(cfg, "UseGameList"), "YES");
+    EXPECT_EQ(ReadConfigValue(cfg, "GAMELIST"), cfg + ".GAMELIST");
+    // Now a game list: the editor, whose missing ROM folder stops it before it shows.
+    w->ListMenuItem("View / Attach GameList")->trigger();
+    EXPECT_EQ(prompts.messages.back(), "Rom Directory defined in your screen does not exists!");
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), typeid(TGameListDlg).name()), 0);
+}
+
 TEST_F(StudioWindowTest, AMissingIconFolderKeepsThePluginMenu) {
     std::filesystem::remove_all(app / "Projects/icones");
     app.Write("NivoraStudioPlugins/Tool.so", "");
@@ -332,6 +397,40 @@ TEST_F(StudioWindowTest, AMissingIconFolderKeepsThePluginMenu) {
     EXPECT_EQ(prompts.messages.size(), 1u) << "the listing's error";
     ASSERT_EQ(w->PluginMenu->actions().size(), 1);
     EXPECT_EQ(w->PluginMenu->actions()[0]->text(), "Tool");
+}
+
+TEST(StudioFirstStart, AFreshFolderGetsTheStudiosFoldersAndReachesTheMainWindow) {
+    // A first start on a new cabinet folder: the studio's own folders come from the build's studio
+    // folder (as main does from the program file's folder); the window opens without a message,
+    // with the six screen icons drawn at build time.
+    App();
+    TempDir fresh;
+    ::setenv("XDG_CONFIG_HOME", (fresh.path() / "xdg").c_str(), 1);
+    EXPECT_EQ(SeedStudioFolders(fresh.path(), NIVORA_STUDIO_FOLDER),
+              (std::vector<std::string>{"icones", "EmulatorTemplates", "helps"}));
+    testing::FakePrompts prompts;
+    FakePickers pickers;
+    RecordingStarter starter;
+    FixedClock clock;
+    TNivoraStudioMain w(fresh.path().string(),
+                        StudioServices{prompts, pickers, starter, clock, [](QDialog&) { return int(QDialog::Rejected); }});
+    w.show();
+    QApplication::processEvents();
+    ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_TRUE(prompts.messages.empty()) << prompts.messages.front();
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_EQ(w.ComboBoxIcones->count(), 6);
+    const auto names = files::ListFolder(fresh.path().string() + "\\Projects\\icones", "*.BMP");
+    ASSERT_EQ(names.size(), 6u);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_FALSE(w.ComboBoxIcones->itemIcon(i).isNull()) << i;
+        const QPixmap big(QString::fromStdString((fresh / "Projects/icones" / names[i]).string()));
+        const QPixmap small(QString::fromStdString((fresh / "Projects/icones/small" / names[i]).string()));
+        EXPECT_EQ(big.size(), QSize(32, 32)) << names[i];
+        EXPECT_EQ(small.size(), QSize(16, 16)) << names[i];
+    }
+    EXPECT_FALSE(files::ListFolder(fresh.path().string() + "\\Projects\\EmulatorTemplates", "*.emutpl").empty());
+    EXPECT_TRUE(std::filesystem::exists(fresh / "Projects/helps/English/index.html"));
 }
 
 TEST_F(StudioWindowTest, ExitWithoutAProjectWritesNothing) {

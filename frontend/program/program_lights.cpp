@@ -1,0 +1,48 @@
+#include "frontend/program/program_lights.h"
+
+#include "frontend/core/front_end_config.h"
+#include "frontend/core/front_end_state.h"
+#include "platform/ledwiz/ledwiz.h"
+
+namespace {
+
+// How long the exit waits for a light script (the exit's own, for instance) to end by itself.
+constexpr std::uint32_t kExitLightWaitMs = 5000;
+
+}  // namespace
+
+CProgramLights::CProgramLights()
+    : m_pBoards(nivora::ledwiz::MakeSystemLedWiz()),
+      m_Lighting(*m_pBoards, g_Config, LightFlags{&g_bScreenSaverActive, &g_bGameRunning}, m_Clock) {}
+
+CProgramLights::~CProgramLights() { ShutDown(); }
+
+void CProgramLights::Start() { m_Lighting.StartLights(); }
+void CProgramLights::ApplyGameProfile(const std::string& game) { m_Lighting.ApplyGameLedProfile(game); }
+void CProgramLights::ApplyFrontEndMode() { m_Lighting.ApplyFrontEndLedMode(); }
+void CProgramLights::ApplyGameMode() { m_Lighting.ApplyGameLedMode(); }
+void CProgramLights::ApplyScreenSaverMode() { m_Lighting.ApplyScreenSaverLedMode(); }
+void CProgramLights::AllOff() { m_Lighting.AllLedOff(); }
+
+void CProgramLights::PlayEvent(LightEvent event) {
+    switch (event) {
+        case LightEvent::CoinDuringGame:
+            m_Lighting.PlayCoinLightEvent();
+            break;
+        case LightEvent::LoadingScreen:
+            m_Lighting.PlayLightEvent(2);
+            break;
+        case LightEvent::BackFromGame:
+            m_Lighting.PlayLightEvent(3);
+            break;
+        case LightEvent::Exit:
+            m_Lighting.PlayLightEvent(4);
+            break;
+    }
+}
+
+void CProgramLights::ShutDown() {
+    if (m_bShutDown) return;
+    m_bShutDown = true;
+    m_Lighting.ShutDownLights(kExitLightWaitMs);
+}
