@@ -1,5 +1,6 @@
 // The game list editor on a ROM folder of 40,000 files: opening it (scan, sort, both lists filled)
 // and a filtered transfer of 4,000 of them, through the dialog itself on Qt's offscreen platform.
+// The listings of the files module are cached between openings; the cold case drops them first.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/files/files.h"
 #include "studio/main/ui/game_list_dlg.h"
 
 namespace {
@@ -60,6 +62,21 @@ void BM_GameListEditorOpens(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GameListEditorOpens)->Unit(benchmark::kMillisecond);
+
+// The same with the folder listings read afresh each time, as at the first opening.
+void BM_GameListEditorOpensCold(benchmark::State& state) {
+    App();
+    SilentPrompts prompts;
+    TGameListDlg dlg(prompts);
+    const std::string dir = Cabinet().string();
+    dlg.Setup({"S.LIST.CFG", "S", dir, dir});
+    for (auto _ : state) {
+        nivora::files::ClearListingCache();
+        if (!dlg.FormShow()) state.SkipWithError("no ROM folder");
+        benchmark::DoNotOptimize(dlg.Model().Roms().size());
+    }
+}
+BENCHMARK(BM_GameListEditorOpensCold)->Unit(benchmark::kMillisecond);
 
 void BM_GameListEditorOpensAndFilters(benchmark::State& state) {
     App();

@@ -29,6 +29,9 @@ public:
     virtual void PlayEvent(LightEvent event) = 0;
     // Every output of every board off.
     virtual void AllOff() = 0;
+    // Whether the board with identifier DEVICE_ID is attached (the diagnostics): the LED-Wiz boards
+    // 0xF0 to 0xFF and the GP-Wiz49 encoders 7 to 10.
+    virtual bool DeviceFound(int device_id) = 0;
     // The exit: a running light sequence ends (it is given a few seconds), every output goes off
     // and nothing reaches the boards afterwards.
     virtual void ShutDown() = 0;

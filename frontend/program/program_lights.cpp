@@ -17,14 +17,28 @@ CProgramLights::CProgramLights()
 
 CProgramLights::~CProgramLights() { ShutDown(); }
 
-void CProgramLights::Start() { m_Lighting.StartLights(); }
-void CProgramLights::ApplyGameProfile(const std::string& game) { m_Lighting.ApplyGameLedProfile(game); }
-void CProgramLights::ApplyFrontEndMode() { m_Lighting.ApplyFrontEndLedMode(); }
-void CProgramLights::ApplyGameMode() { m_Lighting.ApplyGameLedMode(); }
-void CProgramLights::ApplyScreenSaverMode() { m_Lighting.ApplyScreenSaverLedMode(); }
-void CProgramLights::AllOff() { m_Lighting.AllLedOff(); }
+void CProgramLights::Start() {
+    if (!m_bShutDown) m_Lighting.StartLights();
+}
+void CProgramLights::ApplyGameProfile(const std::string& game) {
+    if (!m_bShutDown) m_Lighting.ApplyGameLedProfile(game);
+}
+void CProgramLights::ApplyFrontEndMode() {
+    if (!m_bShutDown) m_Lighting.ApplyFrontEndLedMode();
+}
+void CProgramLights::ApplyGameMode() {
+    if (!m_bShutDown) m_Lighting.ApplyGameLedMode();
+}
+void CProgramLights::ApplyScreenSaverMode() {
+    if (!m_bShutDown) m_Lighting.ApplyScreenSaverLedMode();
+}
+void CProgramLights::AllOff() {
+    if (!m_bShutDown) m_Lighting.AllLedOff();
+}
+bool CProgramLights::DeviceFound(int device_id) { return m_pBoards->Wiz_GetDeviceStatus(device_id); }
 
 void CProgramLights::PlayEvent(LightEvent event) {
+    if (m_bShutDown) return;
     switch (event) {
         case LightEvent::CoinDuringGame:
             m_Lighting.PlayCoinLightEvent();
@@ -42,7 +56,6 @@ void CProgramLights::PlayEvent(LightEvent event) {
 }
 
 void CProgramLights::ShutDown() {
-    if (m_bShutDown) return;
-    m_bShutDown = true;
+    if (m_bShutDown.exchange(true)) return;
     m_Lighting.ShutDownLights(kExitLightWaitMs);
 }

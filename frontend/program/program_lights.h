@@ -3,9 +3,11 @@
 // configuration record and the front end's flags as they are at each call.
 //
 // The application owns one for the program's run; ShutDown (or the destructor at the latest) stops
-// the light thread, turns every output off and waits until that has reached the boards.
+// the light thread, turns every output off and waits until that has reached the boards; the lights
+// ignore every later request.
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 #include "frontend/core/lights.h"
@@ -30,11 +32,12 @@ public:
     void ApplyScreenSaverMode() override;
     void PlayEvent(LightEvent event) override;
     void AllOff() override;
+    bool DeviceFound(int device_id) override;
     void ShutDown() override;
 
 private:
     std::unique_ptr<nivora::ledwiz::LedWiz> m_pBoards;
     CRealLightClock m_Clock;
     CLedLighting m_Lighting;
-    bool m_bShutDown = false;
+    std::atomic<bool> m_bShutDown{false};
 };

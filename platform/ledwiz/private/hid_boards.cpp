@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <mutex>
 #include <string>
 
 #include "platform/ledwiz/board_link.h"
@@ -23,19 +24,27 @@ std::string Narrow(const wchar_t* text) {
     return out;
 }
 
+// hidapi's start and end are process-wide: the first link starts it, the last one ends it.
+std::mutex g_hid_users_mutex;
+int g_hid_users = 0;
+
 class HidBoardLink final : public BoardLink {
 public:
     HidBoardLink() {
-        if (hid_init() != 0) {
+        std::lock_guard lock(g_hid_users_mutex);
+        if (g_hid_users == 0 && hid_init() != 0) {
             sys::Trace("LED-Wiz: hidapi did not start: " + Narrow(hid_error(nullptr)) + "\r\n");
-        } else {
-            ready_ = true;
+            return;
         }
+        ++g_hid_users;
+        ready_ = true;
     }
 
     ~HidBoardLink() override {
         for (auto& [board, device] : open_) hid_close(device);
-        if (ready_) hid_exit();
+        if (!ready_) return;
+        std::lock_guard lock(g_hid_users_mutex);
+        if (--g_hid_users == 0) hid_exit();
     }
 
     std::vector<std::uint16_t> AttachedProductIds() override {

@@ -14,6 +14,15 @@ bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != 
 
 } // namespace
 
+ConfigFile ConfigFile::FromBytes(std::string_view bytes) {
+    ConfigFile file{files::SplitLines(bytes)};
+    const auto end = bytes.find_first_of("\r\n");
+    if (end != std::string_view::npos)
+        file.line_end_ = bytes.substr(end, 2) == "\r\n" ? "\r\n" : std::string(1, bytes[end]);
+    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') file.unended_count_ = file.lines_.size();
+    return file;
+}
+
 ConfigFile ConfigFile::Load(std::string_view path) {
     auto lines = files::ReadLines(path);
     if (!lines) return ConfigFile{};
@@ -24,6 +33,12 @@ ConfigFile ConfigFile::LoadStrict(std::string_view path) {
     auto lines = files::ReadLines(path);
     if (!lines) throw StudioError("Cannot open file \"" + std::string(path) + "\".");
     return ConfigFile{std::move(*lines)};
+}
+
+ConfigFile ConfigFile::LoadAsWritten(std::string_view path) {
+    auto bytes = files::ReadWholeFile(path);
+    if (!bytes) return ConfigFile{};
+    return FromBytes(*bytes);
 }
 
 std::optional<std::size_t> ConfigFile::Find(std::string_view key) const {
@@ -61,7 +76,18 @@ void ConfigFile::Set(std::string_view key, std::string_view value) {
     }
 }
 
-void ConfigFile::Save(std::string_view path) const { SaveLines(path, lines_); }
+std::string ConfigFile::Bytes() const {
+    std::string out;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        out += lines_[i];
+        if (i + 1 < lines_.size() || unended_count_ != lines_.size()) out += line_end_;
+    }
+    return out;
+}
+
+void ConfigFile::Save(std::string_view path) const {
+    if (!files::WriteFileAtomic(path, Bytes())) throw StudioError("Cannot write file \"" + std::string(path) + "\".");
+}
 
 std::string JoinCrLf(const std::vector<std::string>& lines) {
     std::string out;

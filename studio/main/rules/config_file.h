@@ -3,7 +3,9 @@
 // A line's key is the text before its first "="; a line without "=" has no key. Keys compare without
 // regard to (ASCII) case and nothing is trimmed, so "KEY = v" has the key "KEY " and never matches
 // "KEY". The first matching line wins. Reading accepts CR LF, LF or CR; saving writes CR LF after every
-// line and replaces the file atomically (the old file stays when the write fails).
+// line and replaces the file atomically (the old file stays when the write fails). Bytes are kept as
+// they stand (Windows-1252). A file loaded "as written" keeps its own line end (the first one it uses)
+// and a last line without one, so the lines nobody changes are written back byte for byte.
 // A value holding a CR or LF would become a second line, so it is refused.
 #pragma once
 
@@ -23,6 +25,8 @@ class ConfigFile {
     // throws StudioError.
     static ConfigFile Load(std::string_view path);
     static ConfigFile LoadStrict(std::string_view path);
+    // As Load, keeping the file's line end and a missing last line end for the save.
+    static ConfigFile LoadAsWritten(std::string_view path);
 
     // The value of the first line whose key matches KEY; "" when none does.
     std::string Get(std::string_view key) const;
@@ -37,10 +41,16 @@ class ConfigFile {
 
     const std::vector<std::string>& lines() const { return lines_; }
     std::vector<std::string>& lines() { return lines_; }
+    // The file's bytes as Save writes them.
+    std::string Bytes() const;
 
   private:
     std::optional<std::size_t> Find(std::string_view key) const;
+    static ConfigFile FromBytes(std::string_view bytes);
     std::vector<std::string> lines_;
+    std::string line_end_ = "\r\n";
+    // The line count of a file whose last line had no end (it stays so while the count is the same).
+    std::optional<std::size_t> unended_count_;
 };
 
 // One key of one file. The lenient pair treats a missing file as empty (reading) and creates it

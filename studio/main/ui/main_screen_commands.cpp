@@ -88,7 +88,6 @@ void TNivoraStudioMain::btSaveProjectClick() {
     Guard([&] { project_.SaveIfLoaded(); });
 }
 
-void TNivoraStudioMain::btProjectPropertiesClick() { NotYetAvailableClick("Project Properties", false); }
 
 void TNivoraStudioMain::btExitClick() {
     Guard([&] { project_.SaveIfLoaded(); });
@@ -104,9 +103,9 @@ void TNivoraStudioMain::btNewScreenClick() {
         if (!project_.ProjectLoaded()) return;
         if (services_.run_dialog(*NewScreenDlg) != QDialog::Accepted) return;
         const auto screen = studio::MakeScreen(NewScreenDlg->ChosenKind(), FromQString(NewScreenDlg->EditScreenName->text()));
-        // The screen's property dialogs come with a later version: the screen starts with the
-        // settings they would write when left as they open.
-        project_.WriteStarterScreenFile(screen);
+        // The screen joins the project when its property dialog is confirmed, which writes its file.
+        const studio::ScreenDialogArgs args{screen.Config, screen.Name, project_.ProjectDir(), app_dir_, screen.ScreenType != 0};
+        if (!RunScreenProperties(args, false)) return;
         const int index = project_.AddScreen(screen);
         RefreshScreenList(index);
     });
@@ -132,16 +131,14 @@ void TNivoraStudioMain::btScreenPropertiesClick() {
     Guard([&] {
         const auto& s = project_.Screens()[static_cast<std::size_t>(index)];
         if (!nivora::files::FileExists(ScreenPathOf(index))) return;
-        if (s.ScreenType != 0) {
-            services_.prompts.Message(NotAvailableText("Properties"));
-        } else if (studio::IsLauncherFile(s.Config)) {
+        if (studio::IsLauncherFile(s.Config)) {
             ExternalLauncherDlg->Setup(studio::ScreenArgs(project_, index));
             ExternalLauncherDlg->LoadConfig();
             ExternalLauncherDlg->EditMode = true;
             ExternalLauncherDlg->FormShow();
             services_.run_dialog(*ExternalLauncherDlg);
         } else {
-            services_.prompts.Message(NotAvailableText("Properties"));
+            RunScreenProperties(studio::ScreenArgs(project_, index), true);
         }
         RefreshPreview();
     });

@@ -143,6 +143,7 @@ void TNivoraStudioMain::FormCreate() {
     ExternalLauncherDlg->SetProject(&project_);
     SelectModuleDlg = new TSelectModuleDlg(this);
     ChangeDisplayOrderDlg = new TChangeDisplayOrderDlg(this);
+    CreateSettingDialogs();
     // The daily page: a setting of the studio itself, a local page by default.
     DailyPageAddress = nivora::studio::ReadConfigValue(app_dir_ + "\\NivoraStudio.cfg", "DAILYPAGE");
     if (DailyPageAddress.empty()) DailyPageAddress = app_dir_ + "\\projects\\helps\\daily.html";
@@ -305,24 +306,24 @@ void TNivoraStudioMain::BuildScreenMenus() {
         {"View / Attach GameList", true, true, &TNivoraStudioMain::AttachGameListClick},
         {"Remove GameList", true, true, &TNivoraStudioMain::RemoveGameListClick},
         {"Change Display Names", true, true, &TNivoraStudioMain::ChangeDisplayNamesClick},
-        {"Define Layout folders", true, true, nullptr},
+        {"Define Layout folders", true, true, &TNivoraStudioMain::LayoutFoldersClick},
         {"Layout Mapping", true, true, &TNivoraStudioMain::LayoutMappingClick},
-        {"Options", true, true, nullptr},
+        {"Options", true, true, &TNivoraStudioMain::OptionsClick},
         {"Attach Plug'ins", true, true, &TNivoraStudioMain::AttachPluginsClick},
         {"Open Layout in Editor", true, true, &TNivoraStudioMain::OpenLayoutInEditorClick},
         {"Associate Image", true, true, &TNivoraStudioMain::AssociateImageClick},
         {"Associate Video", true, true, &TNivoraStudioMain::AssociateVideoClick},
-        {"Define a Start Up game", false, true, nullptr},
+        {"Define a Start Up game", false, true, &TNivoraStudioMain::StartupGameClick},
         {"Change SubScreens Display Order", true, true, &TNivoraStudioMain::ChangeDisplayOrderClick},
         {"LedWiz options", true, false, nullptr},
         {"LED-Wiz options", false, true, nullptr},
         {"GP49Wiz options", true, false, nullptr},
         {"GP49-Wiz options", false, true, nullptr},
-        {"Parental Control", true, false, nullptr},
-        {"Parental control", false, true, nullptr},
+        {"Parental Control", true, false, &TNivoraStudioMain::ParentalControlClick},
+        {"Parental control", false, true, &TNivoraStudioMain::ParentalControlClick},
         {"Define Exclude List", true, true, &TNivoraStudioMain::DefineExcludeListClick},
         {"Define Exceptions", true, true, &TNivoraStudioMain::DefineExceptionsClick},
-        {"Check Screen", true, true, nullptr},
+        {"Check Screen", true, true, &TNivoraStudioMain::CheckScreenClick},
         {"Test Screen", true, true, &TNivoraStudioMain::btTestScreenClick},
         {"Purge ", true, false, &TNivoraStudioMain::PurgeClick},
         {"Purge", false, true, &TNivoraStudioMain::PurgeClick},

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "studio/main/rules/dialog_setup.h"
 #include "studio/main/rules/studio_plugins.h"
 #include "studio/main/rules/studio_project.h"
 #include "studio/main/ui/studio_services.h"
@@ -25,6 +26,15 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TChangeDisplayOrderDlg;
+class TCheckconfigDlg;
+class TControlParentDlg;
+class TGlobalPropertiesDlg;
+class TLayoutFolderDlg;
+class TOptionsDlg;
+class TPasswordDlg;
+class TSelectLayoutDlg;
+class TSelectionScreenDlg;
+class TStartupgamedlg;
 class TAttachPluginDlg;
 class TControlDlg;
 class TLayoutMapDlg;
@@ -91,6 +101,14 @@ class TNivoraStudioMain : public QMainWindow {
     void OpenLayoutInEditorClick();
     void NotYetAvailableClick(const std::string& caption, bool needs_screen);
 
+    // --- setting pages and screen dialogs (main_setting_commands.cpp) ---
+    void OptionsClick();
+    void LayoutFoldersClick();
+    void ParentalControlClick();
+    void StartupGameClick();
+    void CheckScreenClick();
+    // The property dialog of screen INDEX; true when it closed with OK.
+    bool RunScreenProperties(const nivora::studio::ScreenDialogArgs& args, bool existing);
     // --- the list editors, the key editor and the plug-ins (main_list_editors.cpp) ---
     void ControlsConfigureClick();
     void IniToFilterClick();
@@ -156,6 +174,15 @@ class TNivoraStudioMain : public QMainWindow {
     TExternalLauncherDlg* ExternalLauncherDlg = nullptr;
     TSelectModuleDlg* SelectModuleDlg = nullptr;
     TChangeDisplayOrderDlg* ChangeDisplayOrderDlg = nullptr;
+    TPasswordDlg* PasswordDlg = nullptr;
+    TSelectLayoutDlg* SelectLayoutDlg = nullptr;
+    TOptionsDlg* OptionsDlg = nullptr;
+    TGlobalPropertiesDlg* GlobalPropertiesDlg = nullptr;
+    TLayoutFolderDlg* LayoutFolderDlg = nullptr;
+    TSelectionScreenDlg* SelectionScreenDlg = nullptr;
+    TCheckconfigDlg* CheckconfigDlg = nullptr;
+    TControlParentDlg* ControlParentDlg = nullptr;
+    TStartupgamedlg* Startupgamedlg = nullptr;
     TControlDlg* ControlDlg = nullptr;
     TGameListDlg* GameListDlg = nullptr;
     TGameListTypeDlg* GameListTypeDlg = nullptr;
@@ -179,6 +206,7 @@ class TNivoraStudioMain : public QMainWindow {
     void BuildScreenMenus();
     void LoadIcons();
     void BuildPluginMenu();
+    void CreateSettingDialogs();
     void CreateListEditors();
     void EnableProject();
     int RequireScreen();

@@ -114,3 +114,32 @@ TEST(FindFiles, FolderFilesBeforeSubFolderFilesRelativeToRoot) {
 
 } // namespace
 } // namespace nivora::studio
+
+namespace nivora::studio {
+namespace {
+
+TEST(ConfigFileAsWritten, KeepsLineEndsAndBytesOfUntouchedLines) {
+    struct Case {
+        const char* before;
+        const char* key;
+        const char* value;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"A=1\nNAME=caf\xE9\x80\nB=2\n", "B", "3", "A=1\nNAME=caf\xE9\x80\nB=3\n"},
+        {"A=1\rB=2", "B", "3", "A=1\rB=3"},       // the last line had no end and still has none
+        {"A=1\r\nB=2", "C", "4", "A=1\r\nB=2\r\nC=4\r\n"},
+        {"", "A", "1", "A=1\r\n"},
+    };
+    for (const Case& c : cases) {
+        nivora::testing::TempDir dir;
+        const std::string path = dir.Write("s.cfg", c.before).string();
+        ConfigFile file = ConfigFile::LoadAsWritten(path);
+        file.Set(c.key, c.value);
+        file.Save(path);
+        EXPECT_EQ(dir.Read("s.cfg"), c.after) << c.before;
+    }
+}
+
+} // namespace
+} // namespace nivora::studio

@@ -33,6 +33,8 @@
 #include "studio/main/ui/new_screen_dlg.h"
 #include "studio/main/ui/nivora_studio_main.h"
 #include "studio/main/ui/open_project_dlg.h"
+#include "studio/main/ui/selection_screen_dlg.h"
+#include "studio/main/ui/simple_properties_dlg.h"
 #include "tests/studio/main/rules/fake_prompts.h"
 #include "tests/studio/main/ui/qt_test_app.h"
 #include "tests/support/temp_dir.h"
@@ -268,6 +270,15 @@ TEST_F(StudioWindowTest, BuildActivateAndRunAProject) {
         const char* name;
         QRadioButton* TNewScreenDlg::*kind;
     };
+    // A new screen's property dialog, confirmed as it opens.
+    OnDialog<TSelectionScreenDlg>([](TSelectionScreenDlg& d) {
+        d.ButtonOkClick();
+        return d.result();
+    });
+    OnDialog<TSimplePropertiesDlg>([](TSimplePropertiesDlg& d) {
+        d.ButtonOkClick();
+        return d.result();
+    });
     for (const NewScreen& s : {NewScreen{"Menu", &TNewScreenDlg::RadioButtonConfSelector},
                                NewScreen{"MAME", &TNewScreenDlg::RadioButtonGameList},
                                NewScreen{"Music", &TNewScreenDlg::RadioButtonJukeBox},
@@ -326,8 +337,8 @@ TEST_F(StudioWindowTest, DialogsOfLaterVersionsSaySo) {
     auto w = MakeWindow();
     OpenDemo(*w);
     SelectScreen(*w, "MAME");
-    w->ListMenuItem("Options")->trigger();
-    EXPECT_EQ(prompts.messages.back(), TNivoraStudioMain::NotAvailableText("Options"));
+    w->ListMenuItem("LedWiz options")->trigger();
+    EXPECT_EQ(prompts.messages.back(), TNivoraStudioMain::NotAvailableText("LedWiz options"));
 }
 
 TEST_F(StudioWindowTest, TheListEditorsAndTheKeyEditorOpenFromTheirMenus) {

@@ -10,6 +10,7 @@
 
 #include "platform/input/virtual_keys.h"
 #include "studio/main/ui/qt_virtual_keys.h"
+#include "tests/studio/main/ui/qt_test_app.h"
 
 namespace nivora::studio {
 namespace {
@@ -91,6 +92,7 @@ TEST(QtVirtualKeys, ThePositionWinsOverTheLayoutsSymbol) {
 }
 
 TEST(QtVirtualKeys, EventsOnTheOffscreenPlatformGoByTheirQtKey) {
+    testing::TestApp();  // key events need the application's keyboard device
     const QKeyEvent keypad(QEvent::KeyPress, Qt::Key_8, Qt::KeypadModifier, 80 + 8, 0, 0);
     EXPECT_EQ(VirtualKeyOf(keypad), 104);
     const QKeyEvent plain(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
