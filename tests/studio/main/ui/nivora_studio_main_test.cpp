@@ -17,6 +17,9 @@
 #include <typeinfo>
 
 #include "platform/files/files.h"
+#include "studio/hardware/ui/gp49_dlg.h"
+#include "studio/hardware/ui/led_wiz_dlg.h"
+#include "studio/hardware/ui/led_wiz_options_dlg.h"
 #include "studio/main/rules/config_file.h"
 #include "studio/main/rules/studio_folders.h"
 #include "studio/main/ui/change_display_order_dlg.h"
@@ -332,13 +335,24 @@ TEST_F(StudioWindowTest, ACompanionToolThatIsNotInstalledIsReported) {
     EXPECT_TRUE(starter.requests.empty());
 }
 
-TEST_F(StudioWindowTest, DialogsOfLaterVersionsSaySo) {
+TEST_F(StudioWindowTest, TheHardwareDialogsOpenFromTheirMenus) {
     WriteFixtureProject();
     auto w = MakeWindow();
     OpenDemo(*w);
     SelectScreen(*w, "MAME");
+    std::string lighting_file;
+    OnDialog<TLedWizOptionsDlg>([&](TLedWizOptionsDlg& d) {
+        lighting_file = d.Frame->ConfigFile;
+        return int(QDialog::Rejected);
+    });
     w->ListMenuItem("LedWiz options")->trigger();
-    EXPECT_EQ(prompts.messages.back(), TNivoraStudioMain::NotAvailableText("LedWiz options"));
+    w->ListMenuItem("GP49Wiz options")->trigger();
+    for (QAction* a : w->MainMenu->findChildren<QAction*>())
+        if (a->text() == "Ledwiz / GPWiz Manager") a->trigger();
+    EXPECT_EQ(lighting_file, app.path().string() + "\\Projects\\Demo\\MAME.LIST.CFG");
+    EXPECT_EQ(std::vector<std::string>(shown.end() - 3, shown.end()),
+              (std::vector<std::string>{typeid(TLedWizOptionsDlg).name(), typeid(TGP49Dlg).name(),
+                                        typeid(TLedWizDlg).name()}));
 }
 
 TEST_F(StudioWindowTest, TheListEditorsAndTheKeyEditorOpenFromTheirMenus) {
