@@ -36,7 +36,13 @@
 #include "studio/main/ui/new_screen_dlg.h"
 #include "studio/main/ui/nivora_studio_main.h"
 #include "studio/main/ui/open_project_dlg.h"
+#include "studio/main/ui/checkconfig_dlg.h"
+#include "studio/main/ui/control_parent_dlg.h"
+#include "studio/main/ui/global_properties_dlg.h"
+#include "studio/main/ui/layout_folder_dlg.h"
+#include "studio/main/ui/options_dlg.h"
 #include "studio/main/ui/selection_screen_dlg.h"
+#include "studio/main/ui/startupgame_dlg.h"
 #include "studio/main/ui/simple_properties_dlg.h"
 #include "tests/studio/main/rules/fake_prompts.h"
 #include "tests/studio/main/ui/qt_test_app.h"
@@ -517,6 +523,66 @@ TEST_F(StudioWindowTest, DisplayOrderMovesEntriesAndSwitchesSortingOff) {
               "$run$_Calc.LIST.CFG\r\nSub.SELECTOR.CFG\r\nMAME.LIST.CFG\r\n");
     const std::string cfg = app.Read("Projects/Demo/Main.SELECTOR.CFG");
     EXPECT_NE(cfg.find("SORTED=NO\r\nSORTED2=NO\r\n"), std::string::npos) << cfg;
+}
+
+TEST_F(StudioWindowTest, ANewScreenJoinsOnlyWhenItsPropertyDialogIsConfirmed) {
+    WriteFixtureProject();
+    auto w = MakeWindow();
+    OpenDemo(*w);
+    OnDialog<TNewScreenDlg>([](TNewScreenDlg& d) {
+        d.EditScreenName->setText("Later");
+        d.RadioButtonGameList->setChecked(true);
+        d.ButtonOkClick();
+        return d.result();
+    });
+    w->btNewScreenClick();  // its property dialog is cancelled
+    EXPECT_EQ(shown.back(), typeid(TSimplePropertiesDlg).name());
+    EXPECT_EQ(w->ListBoxScreens->count(), 3);
+    EXPECT_FALSE(std::filesystem::exists(app / "Projects/Demo/Later.LIST.CFG"));
+    OnDialog<TSimplePropertiesDlg>([](TSimplePropertiesDlg& d) {
+        d.ButtonOkClick();
+        return d.result();
+    });
+    w->btNewScreenClick();
+    EXPECT_EQ(w->ListBoxScreens->count(), 4);
+    EXPECT_TRUE(std::filesystem::exists(app / "Projects/Demo/Later.LIST.CFG"));
+}
+
+TEST_F(StudioWindowTest, ScreenMenusOpenTheSettingDialogs) {
+    WriteFixtureProject();
+    auto w = MakeWindow();
+    OpenDemo(*w);
+    SelectScreen(*w, "MAME");
+    const struct {
+        const char* caption;
+        const char* dialog;
+    } items[] = {
+        {"Options", typeid(TOptionsDlg).name()},
+        {"Define Layout folders", typeid(TLayoutFolderDlg).name()},
+        {"Parental Control", typeid(TControlParentDlg).name()},
+        {"Check Screen", typeid(TCheckconfigDlg).name()},
+        {"Properties", typeid(TSimplePropertiesDlg).name()},
+    };
+    for (const auto& item : items) {
+        shown.clear();
+        w->ListMenuItem(item.caption)->trigger();
+        ASSERT_EQ(shown.size(), 1u) << item.caption;
+        EXPECT_EQ(shown[0], item.dialog) << item.caption;
+    }
+    shown.clear();
+    w->TreeMenuItem("Define a Start Up game")->trigger();
+    EXPECT_EQ(shown, std::vector<std::string>{typeid(TStartupgamedlg).name()});
+    shown.clear();
+    w->btProjectPropertiesClick();
+    EXPECT_EQ(shown, std::vector<std::string>{typeid(TGlobalPropertiesDlg).name()});
+    // Cancelled, nothing was written: the screen's file is as it was and no global file appeared.
+    EXPECT_EQ(app.Read("Projects/Demo/MAME.LIST.CFG"), "UseGameList=YES\r\n");
+    EXPECT_FALSE(std::filesystem::exists(app / "Projects/Demo/NivoraGlobal.cfg"));
+    // The selection screen's properties open the selection dialog.
+    SelectScreen(*w, "Main");
+    shown.clear();
+    w->btScreenPropertiesClick();
+    EXPECT_EQ(shown, std::vector<std::string>{typeid(TSelectionScreenDlg).name()});
 }
 
 } // namespace
