@@ -39,6 +39,7 @@ ProgramRun::ProgramRun() {
 }
 
 ProgramRun::~ProgramRun() {
+    if (const char* dump = std::getenv("NIVORA_DUMP_TRACE")) std::ofstream(dump, std::ios::binary) << trace_;
     input::SetKeyStateHook({});
     sound::RecordPlays(false);
     sys::SetTraceHook({});

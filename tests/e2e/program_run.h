@@ -1,5 +1,7 @@
 // One run of the front end in-process on a fresh copy of the demo cabinet, with a player thread
 // that presses keys, takes F12 captures and watches the trace and the sound module's play log.
+// For a failing run, NIVORA_KEEP_CAPTURE names a file that keeps the last capture, and
+// NIVORA_DUMP_TRACE one that receives the run's trace.
 #pragma once
 
 #include <SDL.h>

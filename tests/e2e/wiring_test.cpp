@@ -197,8 +197,8 @@ TEST(Wiring, AJukeboxPlaysItsQueueFromTheLastQueuedRow) {
         for (const auto& play : r.Plays())
             if (play.rfind("music ", 0) == 0) queued.push_back(play);
         // With the queue played out, the start key plays the selected row itself.
-        r.Press(SDL_SCANCODE_RETURN);
         const std::size_t before = r.Plays().size();
+        r.Press(SDL_SCANCODE_RETURN);
         r.Eventually([&] { return r.Plays().size() > before; });
         single = r.Plays();
     }), 0);
