@@ -6,19 +6,18 @@
 // class of its concern, and the checked-in list of names in the tests goes with it.
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
 
-#include "frontend/core/overlay_screens.h"
 #include "frontend/core/plugin_events.h"
 #include "frontend/scripting/config_script.h"
 #include "frontend/scripting/script_services.h"
 
 class CPendingOperations final : public IConfigScript,
                                  public IScriptServices,
-                                 public IPluginEvents,
-                                 public IOverlayScreens {
+                                 public IPluginEvents {
 public:
     // IConfigScript
     bool StartEngine() override;
@@ -56,35 +55,19 @@ public:
     void RaiseListItemChanged() override;
     void RaiseScreenSaverStart() override;
     void RaiseScreenSaverStop() override;
+    void RaiseExit() override;
     void SetActionKeyWord(const std::string& word) override;
     bool RaiseKeyPressed() override;
 
-    // IOverlayScreens
-    bool AskAccessPassword(const std::string& password) override;
-    void ShowPleaseWait() override;
-    void BeginExitPassword(PasswordPurpose purpose) override;
-    void HandleExitPassword() override;
-    void DrawExitPasswordScreen() override;
-    bool ExitPasswordAccepted() override;
-    void PaintFileChooser() override;
-    void PaintGameInfoList() override;
-    void HandleChooserKey(std::uint16_t vk) override;
-    void HandleGameInfoKey(std::uint16_t vk) override;
-    void FilterCursorDown() override;
-    void FilterCursorUp() override;
-    void FilterCursorRight() override;
-    void FilterCursorLeft() override;
-    void FilterEntryStep() override;
-    void FilterBackspace() override;
-    void ApplyContainsFilter() override;
-    bool ApplyPrefixFilter() override;
-    void DrawFilterKeyboard() override;
-    void RunScreenSaver() override;
-    void HandleMediaItemKeys() override;
-    void DrawDiagnostics() override;
-    void ExitSequence() override;
-    bool ShutdownWindows() override;
-    void DeleteUnpackedLayoutImages() override;
+    // The overlay screens still to come (the overlay screens' class hands these on).
+    void PaintFileChooser();
+    void PaintGameInfoList();
+    void HandleChooserKey(std::uint16_t vk);
+    void HandleGameInfoKey(std::uint16_t vk);
+    void RunScreenSaver();
+    void HandleMediaItemKeys();
+    void DrawDiagnostics();
+    void DeleteUnpackedLayoutImages();
 
 private:
     // Writes "#PENDING <NAME>" the first time NAME is reached.
