@@ -34,7 +34,8 @@ TEST(DemoCabinet, RunsItsLoopAndLeavesOnTheExitKey) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         for (SDL_Scancode key : {SDL_SCANCODE_DOWN, SDL_SCANCODE_DOWN, SDL_SCANCODE_UP}) {
             PushKey(key);
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            // Apart by more than the key-repeat delay even when the loop runs late.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
         }
         // A loaded machine may handle the key late: hold F12 until the capture is there.
         for (int attempt = 0; attempt < 10 && !std::filesystem::exists(capture); ++attempt) {
