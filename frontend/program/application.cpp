@@ -13,7 +13,8 @@
 #include "platform/video/display.h"
 
 CApplication::CApplication()
-    : m_Overlay({m_Queue, m_Launch, m_Music, m_Videos, m_Display, m_Lights, m_Pending, m_Pending, m_Processes}),
+    : m_Overlay({m_Queue, m_Launch, m_Music, m_Videos, m_Display, m_Lights, m_Pending, m_Pending, m_Processes, m_Sounds,
+                 m_Render}),
       m_Notice(m_Display),
       m_ListHost(m_Overlay, m_Sounds, m_Pending),
       m_Screens({m_Launch, m_Music, m_Videos, m_Sounds, m_Display, m_Overlay, m_Pending, m_Lights, m_Pending}),

@@ -60,10 +60,6 @@ public:
     bool RaiseKeyPressed() override;
 
     // The overlay screens still to come (the overlay screens' class hands these on).
-    void PaintFileChooser();
-    void PaintGameInfoList();
-    void HandleChooserKey(std::uint16_t vk);
-    void HandleGameInfoKey(std::uint16_t vk);
     void RunScreenSaver();
     void HandleMediaItemKeys();
     void DrawDiagnostics();
