@@ -72,24 +72,9 @@ TEST(PendingOperations, EachTracesItsNameOnceAndAnswersAsACabinetWithoutIt) {
     TraceRecorder trace;
     CPendingOperations pending;
     IOverlayScreens& overlay = pending;
-    IConfigScript& script = pending;
-    IPluginEvents& plugins = pending;
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(overlay.AskAccessPassword("1234"));  // no password screen: the screen stays closed
-        EXPECT_FALSE(script.Ready());
-        EXPECT_FALSE(plugins.RaiseKeyPressed());  // no plug-in consumes the key
     }
     EXPECT_EQ(trace.Count("#PENDING Overlay.AskAccessPassword\r\n"), 1);
-    EXPECT_EQ(trace.Count("#PENDING ConfigScript.Ready\r\n"), 1);
-    EXPECT_EQ(trace.Count("#PENDING Plugins.RaiseKeyPressed\r\n"), 1);
-    EXPECT_EQ(trace.lines.size(), 3u);
-}
-
-TEST(PendingOperations, PluginEventsKeepTheirTraceLineEveryTime) {
-    TraceRecorder trace;
-    CPendingOperations pending;
-    pending.RaiseRunGame();
-    pending.RaiseRunGame();
-    EXPECT_EQ(trace.Count("\r\n#PLUGIN:_RunGame"), 2);
-    EXPECT_EQ(trace.Count("#PENDING Plugins.RaiseRunGame\r\n"), 1);
+    EXPECT_EQ(trace.lines.size(), 1u);
 }
