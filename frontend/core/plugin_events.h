@@ -17,6 +17,8 @@ public:
     virtual void RaiseListItemChanged() = 0;
     virtual void RaiseScreenSaverStart() = 0;
     virtual void RaiseScreenSaverStop() = 0;
+    // The exit sequence's last word to the plug-ins.
+    virtual void RaiseExit() = 0;
     // The action word of the key just pressed, then the KeyPressed event; true when a plug-in
     // consumed the key.
     virtual void SetActionKeyWord(const std::string& word) = 0;

@@ -158,21 +158,42 @@ void RunExitPath(FrontEndContext& context) {
     s.navigation.ClearJukeboxQueue();
     if (s.screens.FullScreenVideoExists()) s.screens.CloseFullScreenVideo();
     s.navigation.SaveListPos();
-    if (g_Config.m_bShutdown == "YES" && !s.screens.ShutdownWindows()) {
-        s.launcher.RunExternalProgram("Shutdown -s -t 0");
-    }
     s.screens.CloseMainWindow();
     s.screens.ExitSequence();
+    // Switching off comes last, once the run log, the lights and the plug-ins are done with.
+    if (g_Config.m_bShutdown == "YES") s.screens.ShutdownWindows();
 }
+
+namespace {
+
+bool IsInput(MessageKind kind) {
+    switch (kind) {
+    case MessageKind::KeyDown:
+    case MessageKind::KeyUp:
+    case MessageKind::Command:
+    case MessageKind::Timer:
+    case MessageKind::MouseMove:
+    case MessageKind::LeftButtonDown:
+    case MessageKind::LeftButtonUp:
+    case MessageKind::RightButtonDown:
+    case MessageKind::RightButtonUp: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
 
 int MainWndProc(FrontEndContext& context, const Message& m) {
     FrontEndServices& s = context.services;
+    if (context.window_closed && IsInput(m.kind)) return 0;
     switch (m.kind) {
     case MessageKind::Destroy:
+        context.window_closed = true;
         context.queue.PostQuit(0);
         return 0;
     case MessageKind::Close:
         // The window goes; its Destroy ends the loop.
+        context.window_closed = true;
         context.queue.Post(Message::Of(MessageKind::Destroy));
         return 0;
     case MessageKind::Activate:

@@ -14,6 +14,10 @@ struct FrontEndContext {
     std::function<int(int low, int high)> random;
     // Sleeps the UI thread (real sleeps in the program, none in tests).
     std::function<void(unsigned milliseconds)> sleep;
+    // The window was closed: what the player still presses, clicks or times is for a window that
+    // is gone, so it is not handled (the exit's own clean-up can take seconds, and a key pressed
+    // meanwhile must not start it again).
+    bool window_closed = false;
 };
 
 // Handles one message; the result is the message's answer (0 unless the message says otherwise).

@@ -172,8 +172,11 @@ void SaveListPos(const std::string& requested) {
     g_nLastListRow = widget->GetSelectedRow();
     g_nLastListTop = widget->GetTop();
     if (g_Config.m_bNoWrite != "NO") return;
-    if (!files::WriteFileAtomic(path, FormatListPos({g_nLastListRow, g_nLastListTop}, g_Config.m_nLayoutOrientation)))
-        ListDebugLog("Can not write " + path);
+    const std::string bytes = FormatListPos({g_nLastListRow, g_nLastListTop}, g_Config.m_nLayoutOrientation);
+    // A launch saves the position up to three times in a row, and every atomic write waits for the
+    // disk: a file that already holds these bytes is left as it is.
+    if (const auto old = files::ReadWholeFile(path); old && *old == bytes) return;
+    if (!files::WriteFileAtomic(path, bytes)) ListDebugLog("Can not write " + path);
 }
 
 void LoadListPos() {

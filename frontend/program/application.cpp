@@ -15,13 +15,14 @@
 
 CApplication::CApplication()
     : m_Scripting([this] { m_Queue.PostQuit(0); }, [this] { PaintMainScreen(m_Render); }),
+      m_Overlay({m_Queue, m_Launch, m_Music, m_Videos, m_Display, m_Lights, m_Scripting, m_Pending, m_Processes}),
       m_Notice(m_Display),
-      m_ListHost(m_Pending, m_Sounds, m_Scripting),
-      m_Screens({m_Launch, m_Music, m_Videos, m_Sounds, m_Display, m_Pending, m_Scripting, m_Lights, m_Scripting}),
-      m_Launch({m_Queue, m_Screens, m_Music, m_Videos, m_Sounds, m_Display, m_Pending, m_Scripting, m_Lights}),
+      m_ListHost(m_Overlay, m_Sounds, m_Scripting),
+      m_Screens({m_Launch, m_Music, m_Videos, m_Sounds, m_Display, m_Overlay, m_Scripting, m_Lights, m_Scripting}),
+      m_Launch({m_Queue, m_Screens, m_Music, m_Videos, m_Sounds, m_Display, m_Overlay, m_Scripting, m_Lights}),
       m_Startup({m_Queue, m_Screens, m_Launch, m_Music, m_Display}),
-      m_Render(m_Scripting, m_Pending),
-      m_FrontEnd({m_Queue, m_Launch, m_Render, m_Music, m_Videos, m_Display, m_Pending, m_Scripting, m_Lights,
+      m_Render(m_Scripting, m_Overlay),
+      m_FrontEnd({m_Queue, m_Launch, m_Render, m_Music, m_Videos, m_Display, m_Overlay, m_Scripting, m_Lights,
                   m_Scripting}),
       m_Context{m_FrontEnd.Services(), m_Queue, [this](int low, int high) { return m_Display.Random(low, high); },
                 [this](unsigned ms) { m_Display.SleepMs(ms); }} {

@@ -14,6 +14,7 @@
 #include "frontend/program/program_lights.h"
 #include "frontend/program/program_list_displays.h"
 #include "frontend/program/program_media.h"
+#include "frontend/program/program_overlay_screens.h"
 #include "frontend/program/program_render_services.h"
 #include "frontend/program/program_screen_host.h"
 #include "frontend/program/program_scripting.h"
@@ -50,6 +51,9 @@ private:
     CProgramVideoSlots m_Videos;
     CProgramUiSounds m_Sounds;
     CProgramLights m_Lights;
+    nivora::process::SpawnLauncher m_Processes;
+    // Given the launch object before it is built; uses it only once the program runs.
+    CProgramOverlayScreens m_Overlay;
 
     // The list code's views, installed for the application's lifetime.
     CProgramNoticeDisplay m_Notice;

@@ -193,7 +193,10 @@ void CProgramFrontEnd::OpenChooser(int kind) {
 void CProgramFrontEnd::DeleteUnpackedLayoutImages() { m_Parts.overlay.DeleteUnpackedLayoutImages(); }
 bool CProgramFrontEnd::ShutdownWindows() { return m_Parts.overlay.ShutdownWindows(); }
 void CProgramFrontEnd::ExitSequence() { m_Parts.overlay.ExitSequence(); }
-void CProgramFrontEnd::ExitFrontEnd() { m_Parts.queue.PostQuit(0); }
+void CProgramFrontEnd::ExitFrontEnd() {
+    if (g_Config.m_bShutdown == "YES") m_Parts.overlay.ShutdownWindows();
+    m_Parts.queue.PostQuit(0);
+}
 
 void CProgramFrontEnd::CloseMainWindow() {
     m_Parts.queue.Post(nivora::events::Message::Of(nivora::events::MessageKind::Close));

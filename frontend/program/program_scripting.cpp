@@ -88,6 +88,7 @@ void CProgramScripting::RaiseBackToFrontEnd() { m_Host.RaisePluginBackToNivora()
 void CProgramScripting::RaiseListItemChanged() { m_Host.NotifyListItemChanged(); }
 void CProgramScripting::RaiseScreenSaverStart() { m_Host.RaisePluginScreenSaverStart(); }
 void CProgramScripting::RaiseScreenSaverStop() { m_Host.RaisePluginScreenSaverStop(); }
+void CProgramScripting::RaiseExit() { m_Host.RaisePluginExit(); }
 void CProgramScripting::SetActionKeyWord(const std::string& word) {
     for (int slot = 0; slot < kPluginSlotCount; ++slot)
         if (m_Host.PluginReady(slot)) m_Host.PluginObject(slot).SetActionKeyPressed(word);

@@ -52,6 +52,7 @@ public:
     void RaiseListItemChanged() override;
     void RaiseScreenSaverStart() override;
     void RaiseScreenSaverStop() override;
+    void RaiseExit() override;
     void SetActionKeyWord(const std::string& word) override;
     bool RaiseKeyPressed() override;
 

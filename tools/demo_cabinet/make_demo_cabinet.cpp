@@ -16,6 +16,7 @@
 #include "platform/text/text_draw.h"
 #include "platform/video/surface.h"
 #include "tools/demo_cabinet/png_writer.h"
+#include "tools/resource_copy.h"
 
 namespace fs = std::filesystem;
 using nivora::text::Font;
@@ -156,19 +157,10 @@ void Touch(const fs::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s SOURCE_FOLDER OUTPUT_FOLDER\n", argv[0]);
-        return 2;
-    }
-    const fs::path source = argv[1];
-    const fs::path out = argv[2];
-    std::error_code ec;
-    fs::create_directories(out, ec);
-    fs::copy(source, out, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
-    if (ec) {
-        std::fprintf(stderr, "cannot copy %s: %s\n", source.c_str(), ec.message().c_str());
-        return 1;
-    }
+    const auto folders = nivora::tools::CopyResourceFolder(argc, argv);
+    if (!folders) return 1;
+    const fs::path& source = folders->source;
+    const fs::path& out = folders->out;
     bool ok = true;
     const auto games = ReadGames(source / "MetaData" / "fulllist.txt");
     for (const auto& g : games) {

@@ -13,6 +13,7 @@
 
 #include "platform/video/image.h"
 #include "platform/video/surface.h"
+#include "tools/resource_copy.h"
 
 namespace fs = std::filesystem;
 using nivora::video::Rgb565;
@@ -106,19 +107,9 @@ bool SaveBmpFile(const fs::path& file, const Surface& picture) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s SOURCE_FOLDER OUTPUT_FOLDER\n", argv[0]);
-        return 2;
-    }
-    const fs::path source = argv[1];
-    const fs::path out = argv[2];
-    std::error_code ec;
-    fs::create_directories(out, ec);
-    fs::copy(source, out, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
-    if (ec) {
-        std::fprintf(stderr, "cannot copy %s: %s\n", source.c_str(), ec.message().c_str());
-        return 1;
-    }
+    const auto folders = nivora::tools::CopyResourceFolder(argc, argv);
+    if (!folders) return 1;
+    const fs::path& out = folders->out;
     static const char* const kNames[] = {"0-selection", "1-list", "2-plugandplay", "3-jukebox", "4-videojukebox",
                                          "5-launcher"};
     bool ok = true;

@@ -778,12 +778,46 @@ int TriState(Args a, std::size_t i, int dflt) {
   const int v = Lng(a, i);
   return v == -2 ? dflt : (v != 0 ? 1 : 0);
 }
+// AX (not negative) with DIGITS decimals, rounded half up on its 15-digit decimal text as the Format
+// functions round ("0.5" to 0 decimals is "1", "2.345" to 2 is "2.35").
+std::string FixedHalfUp(double ax, int digits) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.14e", ax);
+  std::string digs;
+  const char* p = buf;
+  while (*p && *p != 'e') {
+    if (*p >= '0' && *p <= '9') digs += *p;
+    ++p;
+  }
+  int point = (*p == 'e' ? std::atoi(p + 1) : 0) + 1;  // digits before the decimal point
+  if (point <= 0) {
+    digs.insert(0, static_cast<std::size_t>(1 - point), '0');
+    point = 1;
+  }
+  const std::size_t keep = static_cast<std::size_t>(point + digits);
+  if (digs.size() < keep + 1) digs.append(keep + 1 - digs.size(), '0');
+  const bool up = digs[keep] >= '5';
+  digs.resize(keep);
+  if (up) {
+    std::size_t i = keep;
+    while (i > 0 && digs[i - 1] == '9') digs[--i] = '0';
+    if (i == 0) {
+      digs.insert(0, "1");
+      ++point;
+    } else {
+      ++digs[i - 1];
+    }
+  }
+  std::string ip = digs.substr(0, static_cast<std::size_t>(point));
+  const std::size_t first = ip.find_first_not_of('0');
+  ip = first == std::string::npos ? "0" : ip.substr(first);
+  return digits > 0 ? ip + "." + digs.substr(static_cast<std::size_t>(point)) : ip;
+}
+
 std::string FormatFixed(double x, int digits, bool leading, bool parens, bool group, std::string_view prefix,
                         std::string_view suffix) {
-  const double r = RoundTo(std::fabs(x), digits);
-  char buf[512];
-  std::snprintf(buf, sizeof buf, "%.*f", digits, r);
-  std::string s = buf;
+  const std::string s = FixedHalfUp(std::fabs(x), digits);
+  const bool zero = s.find_first_not_of("0.") == std::string::npos;
   std::size_t dot = s.find('.');
   std::string ip = dot == std::string::npos ? s : s.substr(0, dot);
   std::string fp = dot == std::string::npos ? "" : s.substr(dot);
@@ -797,7 +831,7 @@ std::string FormatFixed(double x, int digits, bool leading, bool parens, bool gr
   }
   if (!leading && ip == "0" && !fp.empty()) ip.clear();
   std::string body = std::string(prefix) + ip + fp + std::string(suffix);
-  const bool negative = x < 0 && r != 0;
+  const bool negative = x < 0 && !zero;
   if (!negative) return body;
   return parens ? "(" + body + ")" : "-" + body;
 }

@@ -77,7 +77,31 @@ std::unique_ptr<Unit> Interpreter::Compile(std::string_view text, bool expressio
 
 namespace {
 
-// Names that Dim, Public, Private and Const declare at the level of BLOCK (not inside procedures).
+// Calls F(statement, depth) for every statement of BLOCK and of the blocks nested in it (If, Select,
+// loops, With; procedures are not statements), DEPTH 0 for BLOCK's own.
+template <class F>
+void VisitStatements(const Block& block, F&& f, int depth = 0) {
+  for (const StmtPtr& s : block) {
+    f(*s, depth);
+    switch (s->kind) {
+      case StmtKind::If: {
+        const auto& st = static_cast<const IfStmt&>(*s);
+        for (const auto& b : st.branches) VisitStatements(b.body, f, depth + 1);
+        VisitStatements(st.else_body, f, depth + 1);
+        break;
+      }
+      case StmtKind::Select:
+        for (const auto& c : static_cast<const SelectStmt&>(*s).clauses) VisitStatements(c.body, f, depth + 1);
+        break;
+      case StmtKind::For: VisitStatements(static_cast<const ForStmt&>(*s).body, f, depth + 1); break;
+      case StmtKind::ForEach: VisitStatements(static_cast<const ForEachStmt&>(*s).body, f, depth + 1); break;
+      case StmtKind::Do: VisitStatements(static_cast<const DoStmt&>(*s).body, f, depth + 1); break;
+      case StmtKind::With: VisitStatements(static_cast<const WithStmt&>(*s).body, f, depth + 1); break;
+      default: break;
+    }
+  }
+}
+
 // A Const whose every value is a literal (maybe negated): it can take effect before any line runs.
 bool LiteralConst(const ConstStmt& c) {
   for (const auto& item : c.items) {
@@ -88,56 +112,37 @@ bool LiteralConst(const ConstStmt& c) {
   return true;
 }
 
-// The literal Const statements anywhere in BLOCK, procedures' bodies apart.
+// The literal Const statements anywhere in BLOCK; NESTED false leaves out BLOCK's own (those run first
+// in their own order anyway).
 void CollectLiteralConsts(const Block& block, std::vector<const ConstStmt*>& out, bool nested) {
-  for (const StmtPtr& s : block) {
-    switch (s->kind) {
-      case StmtKind::Const:
-        if (nested && LiteralConst(static_cast<const ConstStmt&>(*s))) out.push_back(static_cast<const ConstStmt*>(s.get()));
-        break;
-      case StmtKind::If: {
-        const auto& st = static_cast<const IfStmt&>(*s);
-        for (const auto& b : st.branches) CollectLiteralConsts(b.body, out, true);
-        CollectLiteralConsts(st.else_body, out, true);
-        break;
-      }
-      case StmtKind::Select:
-        for (const auto& c : static_cast<const SelectStmt&>(*s).clauses) CollectLiteralConsts(c.body, out, true);
-        break;
-      case StmtKind::For: CollectLiteralConsts(static_cast<const ForStmt&>(*s).body, out, true); break;
-      case StmtKind::ForEach: CollectLiteralConsts(static_cast<const ForEachStmt&>(*s).body, out, true); break;
-      case StmtKind::Do: CollectLiteralConsts(static_cast<const DoStmt&>(*s).body, out, true); break;
-      case StmtKind::With: CollectLiteralConsts(static_cast<const WithStmt&>(*s).body, out, true); break;
-      default: break;
-    }
-  }
+  VisitStatements(block, [&](const Stmt& s, int depth) {
+    if (s.kind != StmtKind::Const || (!nested && depth == 0)) return;
+    const auto& c = static_cast<const ConstStmt&>(s);
+    if (LiteralConst(c)) out.push_back(&c);
+  });
 }
 
-void CollectGlobalDecls(const Block& block, std::vector<std::pair<const NameExpr*, bool>>& out) {
-  for (const StmtPtr& s : block) {
-    switch (s->kind) {
-      case StmtKind::Dim:
-        for (const DimItem& item : static_cast<const DimStmt&>(*s).items) out.emplace_back(item.name.get(), false);
-        break;
-      case StmtKind::Const:
-        for (const auto& item : static_cast<const ConstStmt&>(*s).items) out.emplace_back(item.name.get(), true);
-        break;
-      case StmtKind::If: {
-        const auto& st = static_cast<const IfStmt&>(*s);
-        for (const auto& b : st.branches) CollectGlobalDecls(b.body, out);
-        CollectGlobalDecls(st.else_body, out);
-        break;
-      }
-      case StmtKind::Select:
-        for (const auto& c : static_cast<const SelectStmt&>(*s).clauses) CollectGlobalDecls(c.body, out);
-        break;
-      case StmtKind::For: CollectGlobalDecls(static_cast<const ForStmt&>(*s).body, out); break;
-      case StmtKind::ForEach: CollectGlobalDecls(static_cast<const ForEachStmt&>(*s).body, out); break;
-      case StmtKind::Do: CollectGlobalDecls(static_cast<const DoStmt&>(*s).body, out); break;
-      case StmtKind::With: CollectGlobalDecls(static_cast<const WithStmt&>(*s).body, out); break;
-      default: break;
+// The plain names that ReDim statements anywhere in BLOCK resize: ReDim declares a name nothing else
+// declares.
+void CollectReDimNames(const Block& block, std::vector<const NameExpr*>& out) {
+  VisitStatements(block, [&](const Stmt& s, int) {
+    if (s.kind != StmtKind::ReDim) return;
+    for (const auto& item : static_cast<const ReDimStmt&>(s).items) {
+      if (item.target->kind == ExprKind::Name) out.push_back(static_cast<const NameExpr*>(item.target.get()));
     }
-  }
+  });
+}
+
+// Names that Dim, Public, Private and Const declare anywhere in BLOCK (procedures' bodies apart),
+// with whether each is a Const.
+void CollectGlobalDecls(const Block& block, std::vector<std::pair<const NameExpr*, bool>>& out) {
+  VisitStatements(block, [&](const Stmt& s, int) {
+    if (s.kind == StmtKind::Dim) {
+      for (const DimItem& item : static_cast<const DimStmt&>(s).items) out.emplace_back(item.name.get(), false);
+    } else if (s.kind == StmtKind::Const) {
+      for (const auto& item : static_cast<const ConstStmt&>(s).items) out.emplace_back(item.name.get(), true);
+    }
+  });
 }
 
 }  // namespace
@@ -174,6 +179,15 @@ void Interpreter::CompileUnit(Unit& unit, const Frame* scope_frame) {
     const int slot = GlobalSlotFor(name->name, name->spelled);
     (is_const ? unit.declared_consts : unit.declared_globals).push_back(slot);
   }
+  if (!scope_frame) {
+    std::vector<const NameExpr*> redims;
+    CollectReDimNames(unit.body, redims);
+    for (const NameExpr* name : redims) {
+      if (!seen.insert(name->name).second) continue;
+      scope.unit_globals.insert(name->name);
+      unit.declared_globals.push_back(GlobalSlotFor(name->name, name->spelled));
+    }
+  }
   // Names the unit's own procedures and classes see as globals.
   unit_globals_ = &scope.unit_globals;
   struct Reset {
@@ -201,38 +215,11 @@ void Interpreter::CompileUnit(Unit& unit, const Frame* scope_frame) {
   }
 }
 
-void Interpreter::CollectDims(const Block& block, ProcDecl& proc, Unit& unit) {
-  for (const StmtPtr& s : block) {
-    switch (s->kind) {
-      case StmtKind::Dim:
-        for (const DimItem& item : static_cast<const DimStmt&>(*s).items) {
-          if (!proc.locals.emplace(item.name->name, static_cast<int>(proc.locals.size())).second) {
-            CompileFail(1041, *item.name);
-          }
-        }
-        break;
-      case StmtKind::Const:
-        for (const auto& item : static_cast<const ConstStmt&>(*s).items) {
-          if (!proc.locals.emplace(item.name->name, static_cast<int>(proc.locals.size())).second) {
-            CompileFail(1041, *item.name);
-          }
-        }
-        break;
-      case StmtKind::If: {
-        const auto& st = static_cast<const IfStmt&>(*s);
-        for (const auto& b : st.branches) CollectDims(b.body, proc, unit);
-        CollectDims(st.else_body, proc, unit);
-        break;
-      }
-      case StmtKind::Select:
-        for (const auto& c : static_cast<const SelectStmt&>(*s).clauses) CollectDims(c.body, proc, unit);
-        break;
-      case StmtKind::For: CollectDims(static_cast<const ForStmt&>(*s).body, proc, unit); break;
-      case StmtKind::ForEach: CollectDims(static_cast<const ForEachStmt&>(*s).body, proc, unit); break;
-      case StmtKind::Do: CollectDims(static_cast<const DoStmt&>(*s).body, proc, unit); break;
-      case StmtKind::With: CollectDims(static_cast<const WithStmt&>(*s).body, proc, unit); break;
-      default: break;
-    }
+void Interpreter::CollectDims(const Block& block, ProcDecl& proc, Unit&) {
+  std::vector<std::pair<const NameExpr*, bool>> decls;
+  CollectGlobalDecls(block, decls);
+  for (const auto& [name, is_const] : decls) {
+    if (!proc.locals.emplace(name->name, static_cast<int>(proc.locals.size())).second) CompileFail(1041, *name);
   }
 }
 
@@ -246,6 +233,19 @@ void Interpreter::CompileProc(ProcDecl& proc, Unit& unit, const ClassDecl* cls) 
     if (!proc.locals.emplace(proc.name, proc.result_slot).second) CompileFail(1041, proc);
   }
   CollectDims(proc.body, proc, unit);
+  {
+    // "ReDim a(3)" of a name neither the procedure, its class nor the script declares: a local.
+    std::vector<const NameExpr*> redims;
+    CollectReDimNames(proc.body, redims);
+    for (const NameExpr* name : redims) {
+      if (proc.locals.count(name->name)) continue;
+      if (cls && cls->member_index.count(name->name)) continue;
+      if (unit_globals_ && unit_globals_->count(name->name)) continue;
+      auto g = global_index_.find(name->name);
+      if (g != global_index_.end() && globals_[static_cast<std::size_t>(g->second)].kind != GlobalKind::Undefined) continue;
+      proc.locals.emplace(name->name, static_cast<int>(proc.locals.size()));
+    }
+  }
   proc.hoisted_consts.clear();
   CollectLiteralConsts(proc.body, proc.hoisted_consts, true);
   Scope scope;

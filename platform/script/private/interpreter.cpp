@@ -129,6 +129,23 @@ Interpreter::~Interpreter() {
   *life_ = nullptr;
   for (GlobalSlot& g : globals_) g.value = Value();
   global_frame_.with.clear();
+  // Objects that still hold each other (a node whose field refers back to it) would never be
+  // released: empty the fields of every instance left, with all of them held until that is done.
+  std::vector<std::shared_ptr<ClassInstance>> keep;
+  for (ClassInstance* p = live_instances_; p; p = p->next_live()) {
+    if (auto held = p->self.lock()) keep.push_back(std::move(held));
+  }
+  std::vector<Value> dropped;
+  for (const auto& inst : keep) {
+    for (Value& v : inst->fields) {
+      dropped.push_back(std::move(v));
+      v = Value();
+    }
+  }
+  dropped.clear();
+  keep.clear();
+  // Instances the host still holds outlive the engine, out of its list.
+  while (live_instances_) live_instances_->Unlink();
 }
 
 void Interpreter::AddNamedItem(std::string_view name, std::shared_ptr<Object> item, bool global_members) {
@@ -349,9 +366,9 @@ Value Interpreter::CreateObject(std::string_view progid) {
 
 // ---------------------------------------------------------------- procedures and classes
 
-Value Interpreter::CallProc(const ProcDecl& p, ClassInstance* me, Args args, const Value* assigned) {
-  const std::size_t given = args.size() + (assigned ? 1 : 0);
-  if (given != p.params.size()) RaiseNamed(err::kWrongArgs, p.spelled);
+// A call's frame: FILL puts the arguments into the new slots (in the caller's frame), then the body runs.
+template <class Fill>
+Value Interpreter::RunProc(const ProcDecl& p, ClassInstance* me, Fill&& fill) {
   if (depth_ >= options.max_call_depth) Raise(err::kOutOfStack);
   const char* sp = static_cast<const char*>(__builtin_frame_address(0));
   if (stack_base_ && stack_base_ > sp && static_cast<std::size_t>(stack_base_ - sp) > options.max_stack_bytes) {
@@ -359,26 +376,86 @@ Value Interpreter::CallProc(const ProcDecl& p, ClassInstance* me, Args args, con
   }
   std::shared_ptr<ClassInstance> keep;
   if (me) keep = me->self.lock();
-  std::vector<Slot> slots(static_cast<std::size_t>(p.num_locals));
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    Value& a = args[i];
-    if (p.params[i].by_val || a.is_missing()) {
-      slots[i].v = a.Stored();
-    } else {
-      slots[i].ref = &a;
+  // The frame's slots: on the stack for the usual few locals, else on the heap.
+  constexpr std::size_t kInlineSlots = 8;
+  struct Slots {
+    explicit Slots(std::size_t n) : count(n) {
+      if (n > kInlineSlots) {
+        heap = std::make_unique<Slot[]>(n);
+        data = heap.get();
+      } else {
+        // Only the slots in use are made (and later destroyed).
+        data = reinterpret_cast<Slot*>(raw);
+        for (std::size_t i = 0; i < n; ++i) new (&data[i]) Slot();
+      }
     }
-  }
-  if (assigned) slots[p.params.size() - 1].v = assigned->Stored();
+    ~Slots() {
+      if (!heap) {
+        for (std::size_t i = count; i-- > 0;) data[i].~Slot();
+      }
+    }
+    Slots(const Slots&) = delete;
+    Slots& operator=(const Slots&) = delete;
+    alignas(Slot) unsigned char raw[kInlineSlots * sizeof(Slot)];
+    std::unique_ptr<Slot[]> heap;
+    Slot* data;
+    std::size_t count;
+  } slots(static_cast<std::size_t>(p.num_locals));
+  fill(slots.data);
   Frame f;
   f.proc = &p;
-  f.slots = slots.data();
+  f.slots = slots.data;
   f.me = me;
   DepthScope depth(depth_);
   FrameScope scope(frame_, &f, exec_unit_, p.unit);
   for (const ConstStmt* s : p.hoisted_consts) Exec(*s);
   ExecBlock(p.body);
-  if (p.result_slot >= 0) return std::move(slots[static_cast<std::size_t>(p.result_slot)].v);
+  if (p.result_slot >= 0) return std::move(slots.data[static_cast<std::size_t>(p.result_slot)].v);
   return Value();
+}
+
+Value Interpreter::CallProc(const ProcDecl& p, ClassInstance* me, Args args, const Value* assigned) {
+  const std::size_t given = args.size() + (assigned ? 1 : 0);
+  if (given != p.params.size()) RaiseNamed(err::kWrongArgs, p.spelled);
+  return RunProc(p, me, [&](Slot* slots) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+      Value& a = args[i];
+      if (p.params[i].by_val || a.is_missing()) {
+        slots[i].v = a.Stored();
+      } else {
+        slots[i].ref = &a;
+      }
+    }
+    if (assigned) slots[p.params.size() - 1].v = assigned->Stored();
+  });
+}
+
+Value Interpreter::CallProcWith(const ProcDecl& p, ClassInstance* me, const std::vector<ExprPtr>& exprs) {
+  if (exprs.size() != p.params.size()) RaiseNamed(err::kWrongArgs, p.spelled);
+  // As PrepareArgs and CallProc together, straight into the slots: a variable (or an array
+  // element, its array held by the slot) by reference unless ByVal, anything else by value.
+  return RunProc(p, me, [&](Slot* slots) {
+    for (std::size_t i = 0; i < exprs.size(); ++i) {
+      const bool by_val = p.params[i].by_val;
+      if (!exprs[i]) {
+        slots[i].v = Value::Missing();
+      } else if (std::shared_ptr<ArrayData> held; Value* r = RefOf(*exprs[i], true, &held)) {
+        if (by_val || r->is_missing()) {
+          slots[i].v = r->Stored();
+        } else {
+          if (held) slots[i].v = Value::Array(std::move(held));
+          slots[i].ref = r;
+        }
+      } else {
+        Value v = Eval(*exprs[i]);
+        if (by_val || v.is_missing()) {
+          slots[i].v = std::move(v).Stored();
+        } else {
+          slots[i].v = std::move(v);
+        }
+      }
+    }
+  });
 }
 
 Value Interpreter::InvokeClassMember(ClassInstance& inst, int member, CallKind kind, Args args,
@@ -445,6 +522,7 @@ Value Interpreter::EvalNew(const NewExpr& n) {
   const GlobalSlot& g = globals_[static_cast<std::size_t>(n.global)];
   if (g.kind == GlobalKind::Class) {
     std::shared_ptr<ClassInstance> inst = MakeInstance(*g.cls, life_);
+    inst->Link(&live_instances_);
     for (std::size_t i = 0; i < g.cls->fields.size(); ++i) {
       const ClassField& f = g.cls->fields[i];
       if (!f.is_array) continue;
@@ -552,7 +630,7 @@ Flow Interpreter::Exec(const Stmt& s) {
         for (const auto& b : st.branches) {
           bool c;
           try {
-            c = Truth(Eval(*b.cond));
+            c = Condition(*b.cond);
           } catch (ScriptException& e) {
             // Resume Next goes on with the statement after the failed one: the branch's body.
             if (!ResumeAfter(e.error())) throw;
@@ -570,7 +648,10 @@ Flow Interpreter::Exec(const Stmt& s) {
         switch (static_cast<const ExitStmt&>(s).what) {
           case ExitKind::Do: return Flow::ExitDo;
           case ExitKind::For: return Flow::ExitFor;
-          default: return Flow::ExitProc;
+          default:
+            // Exit Sub, Exit Function and Exit Property clear Err (a plain return keeps it).
+            err_.Clear();
+            return Flow::ExitProc;
         }
       case StmtKind::OnError:
         frame_->resume_next = static_cast<const OnErrorStmt&>(s).resume_next;
@@ -788,9 +869,11 @@ void Interpreter::ExecErase(const EraseStmt& s) {
 Flow Interpreter::ExecFor(const ForStmt& s) {
   Value* var = RefOf(*s.var, true);
   if (!var) Raise(err::kIllegalAssignment);
-  const Value from = Scalar(Eval(*s.from));
-  const Value to = Scalar(Eval(*s.to));
-  const Value step = s.step ? Scalar(Eval(*s.step)) : Value::Integer(1);
+  // The bounds and the step count as numbers: "1" To "10" Step "2" counts 1, 3, ... 9.
+  auto number = [](Value v) { return v.is_string() ? Value::Double(ToDouble(v)) : v; };
+  const Value from = number(Scalar(Eval(*s.from)));
+  const Value to = number(Scalar(Eval(*s.to)));
+  const Value step = s.step ? number(Scalar(Eval(*s.step))) : Value::Integer(1);
   auto integral = [](const Value& v) {
     const VarType t = v.type();
     return t == VarType::Integer || t == VarType::Long || t == VarType::Byte;
@@ -878,7 +961,7 @@ Flow Interpreter::ExecForEach(const ForEachStmt& s) {
 Flow Interpreter::ExecDo(const DoStmt& s) {
   for (;;) {
     if (s.at_top && s.cond) {
-      const bool c = Truth(Eval(*s.cond));
+      const bool c = Condition(*s.cond);
       if (s.until ? c : !c) break;
     }
     Tick();
@@ -886,7 +969,7 @@ Flow Interpreter::ExecDo(const DoStmt& s) {
     if (f == Flow::ExitDo && !s.is_while) break;
     if (f != Flow::Next) return f;
     if (!s.at_top && s.cond) {
-      const bool c = Truth(Eval(*s.cond));
+      const bool c = Condition(*s.cond);
       if (s.until ? c : !c) break;
     }
   }
@@ -906,11 +989,54 @@ Flow Interpreter::ExecSelect(const SelectStmt& s) {
       return nivora::script::Compare(op, x, y, false, false);
     }
   };
+  // An Integer or Long test against Integer or Long cases compares the numbers directly.
+  auto whole = [](const Value& v, std::int32_t& out) {
+    if (v.type() == VarType::Integer) {
+      out = v.integer();
+      return true;
+    }
+    if (v.type() == VarType::Long) {
+      out = v.long_value();
+      return true;
+    }
+    return false;
+  };
+  std::int32_t test_int = 0;
+  const bool test_whole = whole(test, test_int);
   for (const auto& clause : s.clauses) {
     bool match = clause.tests.empty();
     for (const CaseTest& t : clause.tests) {
       if (match) break;
-      const Value a = Eval(*t.a);
+      Value a_tmp;
+      const Value& a = EvalRef(*t.a, a_tmp);
+      std::int32_t a_int = 0;
+      if (test_whole && whole(a, a_int)) {
+        if (t.kind == CaseTest::Kind::Equal) {
+          match = test_int == a_int;
+          continue;
+        }
+        if (t.kind == CaseTest::Kind::Is) {
+          switch (t.op) {
+            case Op::Eq: match = test_int == a_int; break;
+            case Op::Ne: match = test_int != a_int; break;
+            case Op::Lt: match = test_int < a_int; break;
+            case Op::Gt: match = test_int > a_int; break;
+            case Op::Le: match = test_int <= a_int; break;
+            default: match = test_int >= a_int; break;
+          }
+          continue;
+        }
+        Value b_tmp;
+        const Value& b = EvalRef(*t.b, b_tmp);
+        std::int32_t b_int = 0;
+        if (whole(b, b_int)) {
+          match = test_int >= a_int && test_int <= b_int;
+          continue;
+        }
+        const Value hi = Compare(Op::Le, test, b, test_lit, IsLiteralExpr(*t.b));
+        match = test_int >= a_int && !hi.is_null() && hi.boolean();
+        continue;
+      }
       const bool a_lit = IsLiteralExpr(*t.a);
       switch (t.kind) {
         case CaseTest::Kind::Equal: {
@@ -1038,6 +1164,61 @@ Value& Interpreter::Element(ArrayData& a, const std::vector<ExprPtr>& indices) {
   return a.items[static_cast<std::size_t>(offset)];
 }
 
+Value* Interpreter::IndexedElement(Value& var, const std::vector<ExprPtr>& indices) {
+  constexpr std::size_t kMaxIndices = 8;
+  const std::size_t n = indices.size();
+  if (n > kMaxIndices) return nullptr;
+  std::int32_t index[kMaxIndices];
+  // Only indices that run no script code are taken here (literals, variables, integer arithmetic
+  // over them), so VAR and its array stay as they are; anything else goes the general way.
+  for (std::size_t d = 0; d < n; ++d) {
+    const Expr* e = indices[d].get();
+    if (!e) return nullptr;
+    const Value* iv = nullptr;
+    switch (e->kind) {
+      case ExprKind::Binary: {
+        const auto& b = static_cast<const BinaryExpr&>(*e);
+        if (!b.int_tree || b.op == Op::Eq || b.op == Op::Ne || b.op == Op::Lt || b.op == Op::Gt || b.op == Op::Le ||
+            b.op == Op::Ge) {
+          return nullptr;
+        }
+        const IntValue r = IntegerResult(b);
+        if (r.kind == VarType::Empty || r.v < INT32_MIN || r.v > INT32_MAX) return nullptr;
+        index[d] = static_cast<std::int32_t>(r.v);
+        continue;
+      }
+      case ExprKind::Literal: iv = &static_cast<const LiteralExpr&>(*e).value; break;
+      case ExprKind::Name: {
+        const auto& nm = static_cast<const NameExpr&>(*e);
+        if (nm.ref == RefKind::Local) {
+          iv = &frame_->slots[nm.index].get();
+        } else if (nm.ref == RefKind::Global) {
+          const GlobalSlot& g = globals_[static_cast<std::size_t>(nm.index)];
+          if (g.kind != GlobalKind::Variable && g.kind != GlobalKind::Const) return nullptr;
+          iv = &g.value;
+        } else {
+          return nullptr;
+        }
+        break;
+      }
+      default: return nullptr;
+    }
+    if (iv->type() == VarType::Integer) index[d] = iv->integer();
+    else if (iv->type() == VarType::Long) index[d] = iv->long_value();
+    else if (iv->is_object() || iv->is_array()) return nullptr;
+    else index[d] = ToLong(*iv);
+  }
+  ArrayData& a = *var.array();
+  if (n != a.rank()) Raise(err::kSubscript);
+  std::int64_t offset = 0, mul = 1;
+  for (std::size_t d = 0; d < n; ++d) {
+    if (index[d] < 0 || index[d] > a.upper[d]) Raise(err::kSubscript);
+    offset += index[d] * mul;
+    mul *= static_cast<std::int64_t>(a.upper[d]) + 1;
+  }
+  return &a.items[static_cast<std::size_t>(offset)];
+}
+
 namespace {
 
 // X Mod Y and X \ Y for Integer or Long operands, Y not 0, in 32 bits (a much quicker division
@@ -1131,6 +1312,17 @@ void RecordTry(const BinaryExpr& b, bool worked) {
   const int r = TryIntegerCompare(b);
   RecordTry(b, r >= 0);
   return r;
+}
+
+bool Interpreter::Condition(const Expr& e) {
+  if (e.kind == ExprKind::Binary) {
+    const auto& b = static_cast<const BinaryExpr&>(e);
+    if (b.int_tree && b.op >= Op::Eq && b.op <= Op::Ge) {
+      const int r = IntegerCompareResult(b);
+      if (r >= 0) return r != 0;
+    }
+  }
+  return Truth(Eval(e));
 }
 
 int Interpreter::TryIntegerCompare(const BinaryExpr& b) {
@@ -1423,6 +1615,7 @@ Value Interpreter::EvalCall(const CallExpr& c, CallKind kind) {
       if (c.simple_args) {
         if (Value* e = SimpleElement(*var->array(), c.args)) return *e;
       }
+      if (Value* e = IndexedElement(*var, c.args)) return *e;
       if (PureArgs(c.args)) return Element(*var->array(), c.args);
       // An index may run code that reallocates the array: keep it alive meanwhile.
       const std::shared_ptr<ArrayData> hold = var->array_ptr();
@@ -1444,14 +1637,20 @@ Value Interpreter::EvalCall(const CallExpr& c, CallKind kind) {
 
 Value Interpreter::EvalOtherCall(const CallExpr& c, CallKind kind) {
   const Expr& callee = *c.callee;
-  ArgPack pack(c.args.size());
   if (callee.kind == ExprKind::Name) {
     const auto& n = static_cast<const NameExpr&>(callee);
     if (n.ref == RefKind::Local && frame_->proc && n.index == frame_->proc->result_slot) {
       // "F(x)" inside Function F: a recursive call, not an index into the result.
-      PrepareArgs(c.args, pack);
-      return CallProc(*frame_->proc, frame_->me, pack.args(), nullptr);
+      return CallProcWith(*frame_->proc, frame_->me, c.args);
     }
+    if (n.ref == RefKind::Global) {
+      const GlobalSlot& g = globals_[static_cast<std::size_t>(n.index)];
+      if (g.kind == GlobalKind::Procedure) return CallProcWith(*g.proc, nullptr, c.args);
+    }
+  }
+  ArgPack pack(c.args.size());
+  if (callee.kind == ExprKind::Name) {
+    const auto& n = static_cast<const NameExpr&>(callee);
     PrepareArgs(c.args, pack);
     return EvalName(n, &pack, kind);
   }
@@ -1609,6 +1808,10 @@ void Interpreter::Assign(const Expr& target, Value value, bool is_set) {
               *e = std::move(value).Stored();
               return;
             }
+          }
+          if (Value* e = IndexedElement(*var, c.args)) {
+            *e = std::move(value).Stored();
+            return;
           }
           if (PureArgs(c.args)) {
             Element(*var->array(), c.args) = std::move(value).Stored();

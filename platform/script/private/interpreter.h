@@ -153,12 +153,16 @@ class Interpreter {
   Value GetRef(std::string_view name);
   Value CreateObject(std::string_view progid);
   Value CallProc(const ProcDecl& proc, ClassInstance* me, Args args, const Value* assigned);
+  // CallProc of the argument expressions of a call, evaluated straight into the new frame's slots.
+  Value CallProcWith(const ProcDecl& proc, ClassInstance* me, const std::vector<ExprPtr>& exprs);
   Value InvokeClassMember(ClassInstance& inst, int member, CallKind kind, Args args, const Value* assigned);
   void TerminateInstance(ClassInstance& inst);
   bool shutting_down() const { return shutting_down_; }
 
  private:
   struct Scope;
+  template <class Fill>
+  Value RunProc(const ProcDecl& p, ClassInstance* me, Fill&& fill);
   // compile step
   std::unique_ptr<Unit> Compile(std::string_view text, bool expression, const Frame* scope_frame);
   void CompileUnit(Unit& unit, const Frame* scope_frame);
@@ -206,6 +210,11 @@ class Interpreter {
   const Value& EvalRef(const Expr& e, Value& tmp);
   // The element of the array in STORAGE that the index expressions name.
   Value& Element(ArrayData& a, const std::vector<ExprPtr>& indices);
+  // The element of the array in variable VAR (which stays where it is) that INDICES name, the
+  // indices computed first (integer arithmetic without boxing); null for more than 8 indices.
+  Value* IndexedElement(Value& var, const std::vector<ExprPtr>& indices);
+  // The truth of an If, ElseIf or loop condition; an integer comparison without a Boolean value.
+  bool Condition(const Expr& e);
   // The element for simple_args indices read in place, or null when one is not a literal or a plain
   // variable or holds an object or array (then nothing was evaluated). Raises what Element would.
   Value* SimpleElement(ArrayData& a, const std::vector<ExprPtr>& indices);
@@ -278,6 +287,7 @@ class Interpreter {
   std::shared_ptr<Interpreter*> life_;
   const std::unordered_set<std::string>* unit_globals_ = nullptr;
   bool shutting_down_ = false;
+  ClassInstance* live_instances_ = nullptr;  // see ClassInstance::Link
 
   friend class ClassInstance;
 };

@@ -130,6 +130,27 @@ class ProcRef final : public Object {
 ClassInstance::ClassInstance(const ClassDecl& cls, std::shared_ptr<Interpreter*> life_token)
     : cls_(&cls), fields(cls.fields.size()), life(std::move(life_token)) {}
 
+void ClassInstance::Link(ClassInstance** head) {
+  Unlink();
+  live_head_ = head;
+  live_prev_ = nullptr;
+  live_next_ = *head;
+  if (live_next_) live_next_->live_prev_ = this;
+  *head = this;
+}
+
+void ClassInstance::Unlink() {
+  if (!live_head_) return;
+  if (live_prev_) {
+    live_prev_->live_next_ = live_next_;
+  } else {
+    *live_head_ = live_next_;
+  }
+  if (live_next_) live_next_->live_prev_ = live_prev_;
+  live_head_ = nullptr;
+  live_prev_ = live_next_ = nullptr;
+}
+
 MemberId ClassInstance::FindMember(std::string_view name) const {
   auto it = cls_->member_index.find(LowerAscii(name));
   if (it == cls_->member_index.end() || !cls_->members[static_cast<std::size_t>(it->second)].is_public) {

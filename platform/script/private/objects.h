@@ -31,11 +31,23 @@ class ClassInstance final : public Object {
   Value Invoke(MemberId id, CallKind kind, Args args, const Value* assigned) override;
   const void* MemberTableKey() const override { return cls_; }
 
+  ~ClassInstance() override { Unlink(); }
+
+  // The engine's list of live instances, through which its shutdown breaks reference cycles.
+  void Link(ClassInstance** head);
+  void Unlink();
+  ClassInstance* next_live() const { return live_next_; }
+
   const ClassDecl* cls_;
   std::vector<Value> fields;
   std::weak_ptr<ClassInstance> self;
   std::shared_ptr<Interpreter*> life;
   bool terminated = false;
+
+ private:
+  ClassInstance** live_head_ = nullptr;
+  ClassInstance* live_prev_ = nullptr;
+  ClassInstance* live_next_ = nullptr;
 };
 
 // Creates an instance whose last release runs Class_Terminate (once) while the engine lives.

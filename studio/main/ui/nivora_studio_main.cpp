@@ -129,6 +129,7 @@ void TNivoraStudioMain::FormCreate() {
     BuildControls();
     BuildMainMenu();
     CreateListEditors();
+    CreateHardwareDialogs();
     BuildScreenMenus();
     // The icons and the plug-in menu are independent: a missing icon folder does not lose the plug-ins.
     Guard([&] { LoadIcons(); });
@@ -275,7 +276,7 @@ void TNivoraStudioMain::BuildMainMenu() {
     QMenu* controls = MainMenu->addMenu("Controls");
     item(controls, "Configure", [this] { ControlsConfigureClick(); });
     QMenu* tools = MainMenu->addMenu("Tools");
-    item(tools, "Ledwiz / GPWiz Manager", [this] { NotYetAvailableClick("Ledwiz / GPWiz Manager", false); });
+    item(tools, "Ledwiz / GPWiz Manager", [this] { HardwareManagerClick(); });
     item(tools, "Ini to Filter Convertor", [this] { IniToFilterClick(); });
     StartupItem = item(tools, "Nivora Starts at Computer start up", [this] { StartupItemClick(); });
     StartupItem->setCheckable(true);
@@ -315,10 +316,10 @@ void TNivoraStudioMain::BuildScreenMenus() {
         {"Associate Video", true, true, &TNivoraStudioMain::AssociateVideoClick},
         {"Define a Start Up game", false, true, &TNivoraStudioMain::StartupGameClick},
         {"Change SubScreens Display Order", true, true, &TNivoraStudioMain::ChangeDisplayOrderClick},
-        {"LedWiz options", true, false, nullptr},
-        {"LED-Wiz options", false, true, nullptr},
-        {"GP49Wiz options", true, false, nullptr},
-        {"GP49-Wiz options", false, true, nullptr},
+        {"LedWiz options", true, false, &TNivoraStudioMain::LedWizOptionsClick},
+        {"LED-Wiz options", false, true, &TNivoraStudioMain::LedWizOptionsClick},
+        {"GP49Wiz options", true, false, &TNivoraStudioMain::GP49OptionsClick},
+        {"GP49-Wiz options", false, true, &TNivoraStudioMain::GP49OptionsClick},
         {"Parental Control", true, false, &TNivoraStudioMain::ParentalControlClick},
         {"Parental control", false, true, &TNivoraStudioMain::ParentalControlClick},
         {"Define Exclude List", true, true, &TNivoraStudioMain::DefineExcludeListClick},

@@ -50,6 +50,9 @@ class THelpNivoraDlg;
 class TNewProjectDlg;
 class TNewScreenDlg;
 class TOpenProjectDlg;
+class TLedWizDlg;
+class TLedWizOptionsDlg;
+class TGP49Dlg;
 class TSelectModuleDlg;
 
 class TNivoraStudioMain : public QMainWindow {
@@ -118,6 +121,9 @@ class TNivoraStudioMain : public QMainWindow {
     void DefineExceptionsClick();
     void LayoutMappingClick();
     void AttachPluginsClick();
+    void HardwareManagerClick();
+    void LedWizOptionsClick();
+    void GP49OptionsClick();
 
     // --- the views ---
     // Prepares a screen menu for the selection; false (with "No Screen Selected!") without one.
@@ -192,6 +198,9 @@ class TNivoraStudioMain : public QMainWindow {
     TMultiEmuListDlg* MultiEmuListDlg = nullptr;
     TLayoutMapDlg* LayoutMapDlg = nullptr;
     TAttachPluginDlg* AttachPluginDlg = nullptr;
+    TLedWizDlg* LedWizDlg = nullptr;
+    TLedWizOptionsDlg* LedWizOptionsDlg = nullptr;
+    TGP49Dlg* GP49Dlg = nullptr;
 
     std::string DailyPageAddress;
 
@@ -208,6 +217,7 @@ class TNivoraStudioMain : public QMainWindow {
     void BuildPluginMenu();
     void CreateSettingDialogs();
     void CreateListEditors();
+    void CreateHardwareDialogs();
     void EnableProject();
     int RequireScreen();
     std::string ScreenPathOf(int index) const { return project_.ScreenPath(index); }

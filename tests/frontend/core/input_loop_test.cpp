@@ -315,6 +315,33 @@ TEST_F(LoopTest, ExitPath) {
     EXPECT_TRUE(Actions().empty());
 }
 
+// The machine is switched off only after the exit sequence has written the run log and put the
+// lights and plug-ins to rest.
+TEST_F(LoopTest, ShutdownComesAfterTheExitSequence) {
+    g_Config.m_bShutdown = "YES";
+    KeyDown(27);
+    const std::vector<std::string> actions = Actions();
+    ASSERT_GE(actions.size(), 2u);
+    EXPECT_EQ(actions[actions.size() - 2], "exit sequence");
+    EXPECT_EQ(actions.back(), "shutdown");
+    EXPECT_FALSE(fe.Called("run Shutdown -s -t 0")) << "the power-off falls back by itself";
+    g_Config.m_bShutdown = "NO";
+}
+
+// The exit's clean-up takes seconds; exit keys pressed meanwhile reach a closed window and must not
+// start the exit again (they did, over and over, while each one queued more).
+TEST_F(LoopTest, InputAfterTheWindowClosedIsNotHandled) {
+    KeyDown(27);
+    EXPECT_TRUE(fe.Called("exit sequence"));
+    Send(Message::Of(MessageKind::Close));
+    fe.calls.clear();
+    KeyDown(27);
+    KeyDown(40);
+    Send(Message::Of(MessageKind::LeftButtonDown));
+    EXPECT_TRUE(Actions().empty());
+    while (queue.Peek(true)) {}
+}
+
 TEST_F(LoopTest, SystemToolsNeedTheExitPasswordWhenOneIsSet) {
     g_Config.m_bPasswordEnabled = "YES";
     HandleKeyDown(fe.Services(), 122);

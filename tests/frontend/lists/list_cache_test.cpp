@@ -252,6 +252,21 @@ TEST_F(ListTest, PositionsRoundTripThroughTheMemFiles) {
     EXPECT_EQ(text.row, 3);
     EXPECT_EQ(text.top, 10);
 
+    // Saving the same position again leaves the file as it is (no new file put in its place); a
+    // change writes it.
+    const auto inode = [&] {
+        struct stat st {};
+        return ::stat((dir / "Arcade.cfg.mem").c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    const auto before = inode();
+    SaveListPos("Arcade.cfg.mem");
+    EXPECT_EQ(inode(), before);
+    text.row = 4;
+    SaveListPos("Arcade.cfg.mem");
+    EXPECT_EQ(dir.Read("Arcade.cfg.mem"), std::string("\x04\0\0\0\x0a\0\0\0\x02\0", 10));
+    text.row = 3;
+    SaveListPos("Arcade.cfg.mem");
+
     g_bFavoritesMode = true;
     text.row = 1;
     text.top = 0;

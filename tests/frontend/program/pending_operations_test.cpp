@@ -68,13 +68,12 @@ TEST(PendingOperations, TheListOnlyShrinks) {
     EXPECT_EQ(in_source.size(), checked_in.size());
 }
 
-TEST(PendingOperations, EachTracesItsNameOnceAndAnswersAsACabinetWithoutIt) {
+TEST(PendingOperations, EachTracesItsNameOnce) {
     TraceRecorder trace;
     CPendingOperations pending;
-    IOverlayScreens& overlay = pending;
     for (int i = 0; i < 3; ++i) {
-        EXPECT_FALSE(overlay.AskAccessPassword("1234"));  // no password screen: the screen stays closed
+        pending.RunScreenSaver();
     }
-    EXPECT_EQ(trace.Count("#PENDING Overlay.AskAccessPassword\r\n"), 1);
+    EXPECT_EQ(trace.Count("#PENDING Overlay.RunScreenSaver\r\n"), 1);
     EXPECT_EQ(trace.lines.size(), 1u);
 }

@@ -360,5 +360,20 @@ TEST(EngineContext, ClassInstancesMayOutliveTheirEngineSafely) {
   EXPECT_THROW(kept->object()->Invoke(1, CallKind::Get, Args(), nullptr), ScriptException);
 }
 
+TEST(EngineContext, ClosingTheEngineReleasesObjectsThatHoldEachOther) {
+  auto host = std::make_shared<FakeHost>();
+  {
+    Engine engine;
+    engine.AddNamedItem("ScriptObject", host, true);
+    // Each node holds the other and the host object; an array field refers back to its own node.
+    ASSERT_TRUE(engine.Run("Class Node\n  Public other, item, arr(1)\nEnd Class\n"
+                           "Set a = New Node: Set b = New Node\n"
+                           "Set a.other = b: Set b.other = a: Set a.item = ScriptObject: Set b.arr(0) = b\n"
+                           "Set a = Nothing: Set b = Nothing\n"));
+    EXPECT_GT(host.use_count(), 1);
+  }
+  EXPECT_EQ(host.use_count(), 1);
+}
+
 }  // namespace
 }  // namespace nivora::script

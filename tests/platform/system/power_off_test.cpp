@@ -44,12 +44,13 @@ class StandInLogind {
                    static_cast<char*>(nullptr));
             _exit(127);
         }
-        for (int i = 0; i < 200 && !fs::exists(socket); ++i) {
+        // A loaded machine (a parallel run under a sanitizer) can take seconds to start the daemon.
+        for (int i = 0; i < 1500 && !fs::exists(socket); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         if (!fs::exists(socket)) return;
         service_ = std::thread([this] { Serve(); });
-        for (int i = 0; i < 200 && !ready_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 1500 && !ready_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ~StandInLogind() {
         stop_ = true;
@@ -87,11 +88,18 @@ class StandInLogind {
         };
         sd_bus* bus = nullptr;
         sd_bus_slot* slot = nullptr;
-        if (sd_bus_new(&bus) < 0) return;
-        sd_bus_set_address(bus, address_.c_str());
-        sd_bus_set_bus_client(bus, 1);
-        if (sd_bus_start(bus) >= 0 &&
-            sd_bus_add_object_vtable(bus, &slot, "/org/freedesktop/login1", "org.freedesktop.login1.Manager",
+        // The socket file appears before the daemon listens on it: connect until it answers.
+        for (int attempt = 0; attempt < 1500 && !stop_; ++attempt) {
+            if (sd_bus_new(&bus) < 0) return;
+            sd_bus_set_address(bus, address_.c_str());
+            sd_bus_set_bus_client(bus, 1);
+            if (sd_bus_start(bus) >= 0) break;
+            sd_bus_unref(bus);
+            bus = nullptr;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (bus == nullptr) return;
+        if (sd_bus_add_object_vtable(bus, &slot, "/org/freedesktop/login1", "org.freedesktop.login1.Manager",
                                      vtable, this) >= 0 &&
             sd_bus_request_name(bus, "org.freedesktop.login1", 0) >= 0) {
             ready_ = true;

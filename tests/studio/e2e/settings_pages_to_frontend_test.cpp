@@ -119,7 +119,10 @@ TEST(SettingPagesToFrontEnd, ListLayoutAndParentalControlBehaveAsSet) {
     const std::string capture = (cabinet / "preview.bmp").string();
     std::atomic<bool> done{false};
     std::atomic<bool> f12_held{false};
-    nivora::input::SetKeyStateHook([&](std::uint16_t vk) { return vk == 123 && f12_held.load(); });
+    std::atomic<bool> wrong_code_held{false};  // "A" held on the access screen: AAAAAA is not the code
+    nivora::input::SetKeyStateHook([&](std::uint16_t vk) {
+        return (vk == 123 && f12_held.load()) || (vk == 'A' && wrong_code_held.load());
+    });
     struct Shot {
         video::Rgb565 background;
         bool ok = false;
@@ -155,7 +158,9 @@ TEST(SettingPagesToFrontEnd, ListLayoutAndParentalControlBehaveAsSet) {
         PushKey(SDL_SCANCODE_DOWN);
         std::this_thread::sleep_for(300ms);
         PushKey(SDL_SCANCODE_RETURN);  // into Kids: its code is asked
+        wrong_code_held = true;
         std::this_thread::sleep_for(1500ms);
+        wrong_code_held = false;
         take(protected_entry, any);
         while (!done) {
             PushKey(SDL_SCANCODE_ESCAPE);
@@ -174,7 +179,7 @@ TEST(SettingPagesToFrontEnd, ListLayoutAndParentalControlBehaveAsSet) {
     EXPECT_TRUE(red(arcade.background)) << "the game list shows the layout its folder page set";
     EXPECT_EQ(protected_entry.background, selection.background) << "the protected screen is not entered without its code";
     std::lock_guard lock(trace_lock);
-    EXPECT_NE(trace.find("Overlay.AskAccessPassword"), std::string::npos) << "the protected screen's code was asked";
+    EXPECT_NE(trace.find("Access code asked"), std::string::npos) << "the protected screen's code was asked";
     // The game list was built from the ROM folder and extension the property dialog set (the front
     // end names its cache after the entry, lower-cased as selection entries are).
     const std::string games_list = cabinet.Read("Projects/Built/arcade.list.cfg.dynagamelst");

@@ -64,3 +64,12 @@ n = 0
 For i = 3 To 1 Step -1: n = n + 1: Next
 check n, 3, "negative step"
 check i, 0, "counter after loop"
+n = 0
+For i = "1" To "10" Step "2"
+  n = n + 1
+Next
+check n, 5, "string start, bound and step"
+check i, 11, "counter after string bounds"
+n = 0
+For i = "3" To 1 Step "-1": n = n + 1: Next
+check n, 3, "string negative step"

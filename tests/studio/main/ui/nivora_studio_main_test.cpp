@@ -17,6 +17,9 @@
 #include <typeinfo>
 
 #include "platform/files/files.h"
+#include "studio/hardware/ui/gp49_dlg.h"
+#include "studio/hardware/ui/led_wiz_dlg.h"
+#include "studio/hardware/ui/led_wiz_options_dlg.h"
 #include "studio/main/rules/config_file.h"
 #include "studio/main/rules/studio_folders.h"
 #include "studio/main/ui/change_display_order_dlg.h"
@@ -33,7 +36,13 @@
 #include "studio/main/ui/new_screen_dlg.h"
 #include "studio/main/ui/nivora_studio_main.h"
 #include "studio/main/ui/open_project_dlg.h"
+#include "studio/main/ui/checkconfig_dlg.h"
+#include "studio/main/ui/control_parent_dlg.h"
+#include "studio/main/ui/global_properties_dlg.h"
+#include "studio/main/ui/layout_folder_dlg.h"
+#include "studio/main/ui/options_dlg.h"
 #include "studio/main/ui/selection_screen_dlg.h"
+#include "studio/main/ui/startupgame_dlg.h"
 #include "studio/main/ui/simple_properties_dlg.h"
 #include "tests/studio/main/rules/fake_prompts.h"
 #include "tests/studio/main/ui/qt_test_app.h"
@@ -332,13 +341,24 @@ TEST_F(StudioWindowTest, ACompanionToolThatIsNotInstalledIsReported) {
     EXPECT_TRUE(starter.requests.empty());
 }
 
-TEST_F(StudioWindowTest, DialogsOfLaterVersionsSaySo) {
+TEST_F(StudioWindowTest, TheHardwareDialogsOpenFromTheirMenus) {
     WriteFixtureProject();
     auto w = MakeWindow();
     OpenDemo(*w);
     SelectScreen(*w, "MAME");
+    std::string lighting_file;
+    OnDialog<TLedWizOptionsDlg>([&](TLedWizOptionsDlg& d) {
+        lighting_file = d.Frame->ConfigFile;
+        return int(QDialog::Rejected);
+    });
     w->ListMenuItem("LedWiz options")->trigger();
-    EXPECT_EQ(prompts.messages.back(), TNivoraStudioMain::NotAvailableText("LedWiz options"));
+    w->ListMenuItem("GP49Wiz options")->trigger();
+    for (QAction* a : w->MainMenu->findChildren<QAction*>())
+        if (a->text() == "Ledwiz / GPWiz Manager") a->trigger();
+    EXPECT_EQ(lighting_file, app.path().string() + "\\Projects\\Demo\\MAME.LIST.CFG");
+    EXPECT_EQ(std::vector<std::string>(shown.end() - 3, shown.end()),
+              (std::vector<std::string>{typeid(TLedWizOptionsDlg).name(), typeid(TGP49Dlg).name(),
+                                        typeid(TLedWizDlg).name()}));
 }
 
 TEST_F(StudioWindowTest, TheListEditorsAndTheKeyEditorOpenFromTheirMenus) {
@@ -503,6 +523,66 @@ TEST_F(StudioWindowTest, DisplayOrderMovesEntriesAndSwitchesSortingOff) {
               "$run$_Calc.LIST.CFG\r\nSub.SELECTOR.CFG\r\nMAME.LIST.CFG\r\n");
     const std::string cfg = app.Read("Projects/Demo/Main.SELECTOR.CFG");
     EXPECT_NE(cfg.find("SORTED=NO\r\nSORTED2=NO\r\n"), std::string::npos) << cfg;
+}
+
+TEST_F(StudioWindowTest, ANewScreenJoinsOnlyWhenItsPropertyDialogIsConfirmed) {
+    WriteFixtureProject();
+    auto w = MakeWindow();
+    OpenDemo(*w);
+    OnDialog<TNewScreenDlg>([](TNewScreenDlg& d) {
+        d.EditScreenName->setText("Later");
+        d.RadioButtonGameList->setChecked(true);
+        d.ButtonOkClick();
+        return d.result();
+    });
+    w->btNewScreenClick();  // its property dialog is cancelled
+    EXPECT_EQ(shown.back(), typeid(TSimplePropertiesDlg).name());
+    EXPECT_EQ(w->ListBoxScreens->count(), 3);
+    EXPECT_FALSE(std::filesystem::exists(app / "Projects/Demo/Later.LIST.CFG"));
+    OnDialog<TSimplePropertiesDlg>([](TSimplePropertiesDlg& d) {
+        d.ButtonOkClick();
+        return d.result();
+    });
+    w->btNewScreenClick();
+    EXPECT_EQ(w->ListBoxScreens->count(), 4);
+    EXPECT_TRUE(std::filesystem::exists(app / "Projects/Demo/Later.LIST.CFG"));
+}
+
+TEST_F(StudioWindowTest, ScreenMenusOpenTheSettingDialogs) {
+    WriteFixtureProject();
+    auto w = MakeWindow();
+    OpenDemo(*w);
+    SelectScreen(*w, "MAME");
+    const struct {
+        const char* caption;
+        const char* dialog;
+    } items[] = {
+        {"Options", typeid(TOptionsDlg).name()},
+        {"Define Layout folders", typeid(TLayoutFolderDlg).name()},
+        {"Parental Control", typeid(TControlParentDlg).name()},
+        {"Check Screen", typeid(TCheckconfigDlg).name()},
+        {"Properties", typeid(TSimplePropertiesDlg).name()},
+    };
+    for (const auto& item : items) {
+        shown.clear();
+        w->ListMenuItem(item.caption)->trigger();
+        ASSERT_EQ(shown.size(), 1u) << item.caption;
+        EXPECT_EQ(shown[0], item.dialog) << item.caption;
+    }
+    shown.clear();
+    w->TreeMenuItem("Define a Start Up game")->trigger();
+    EXPECT_EQ(shown, std::vector<std::string>{typeid(TStartupgamedlg).name()});
+    shown.clear();
+    w->btProjectPropertiesClick();
+    EXPECT_EQ(shown, std::vector<std::string>{typeid(TGlobalPropertiesDlg).name()});
+    // Cancelled, nothing was written: the screen's file is as it was and no global file appeared.
+    EXPECT_EQ(app.Read("Projects/Demo/MAME.LIST.CFG"), "UseGameList=YES\r\n");
+    EXPECT_FALSE(std::filesystem::exists(app / "Projects/Demo/NivoraGlobal.cfg"));
+    // The selection screen's properties open the selection dialog.
+    SelectScreen(*w, "Main");
+    shown.clear();
+    w->btScreenPropertiesClick();
+    EXPECT_EQ(shown, std::vector<std::string>{typeid(TSelectionScreenDlg).name()});
 }
 
 } // namespace

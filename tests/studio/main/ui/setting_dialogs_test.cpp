@@ -289,7 +289,13 @@ TEST_F(SettingDialogsTest, LayoutFolderOfASelectionScreenLocksTheSnapshotRows) {
 TEST_F(SettingDialogsTest, NewSelectionScreenAndListScreenProperties) {
     TSelectLayoutDlg chooser(services);
     TSelectionScreenDlg selection(services, chooser);
+    dir.Write("Old.SELECTOR.CFG", "LAYOUTORIENTATION=3\r\n");
+    selection.Setup(Args("Old.SELECTOR.CFG", true));
+    selection.LoadConfig();
+    EXPECT_EQ(selection.ComboOrientation->currentIndex(), 2);
+    // A new screen starts from the defaults, not from the last screen shown.
     selection.Setup(Args("Menu.SELECTOR.CFG", true));
+    EXPECT_EQ(selection.ComboOrientation->currentIndex(), 0);
     selection.ButtonOkClick();
     ExpectFixture(Read("Menu.SELECTOR.CFG"), "selection.expected.cfg");
 

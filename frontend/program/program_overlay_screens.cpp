@@ -1,0 +1,322 @@
+#include "frontend/program/program_overlay_screens.h"
+
+#include "frontend/core/front_end_config.h"
+#include "frontend/core/front_end_state.h"
+#include "frontend/core/display_control.h"
+#include "frontend/core/lights.h"
+#include "frontend/core/music_player.h"
+#include "frontend/core/plugin_events.h"
+#include "frontend/core/startup.h"
+#include "frontend/core/video_slots.h"
+#include "frontend/display/dx_display.h"
+#include "frontend/display/layout_item_drawing_objects.h"
+#include "frontend/display/oriented_sprite.h"
+#include "frontend/lists/game_list.h"
+#include "frontend/lists/list_building.h"
+#include "frontend/lists/list_state.h"
+#include "frontend/lists/list_views.h"
+#include "frontend/program/pending_operations.h"
+#include "frontend/program/program_launch.h"
+#include "platform/files/files.h"
+#include "platform/password/password.h"
+#include "platform/process/start.h"
+#include "platform/system/power_off.h"
+#include "platform/system/system.h"
+
+TFilterCursor g_FilterCursor;
+std::string g_strFilterText;
+
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kRed = 255;
+constexpr std::uint32_t kVerticalCentre = 0x4;  // DrawText's DT_VCENTER
+constexpr unsigned kExitPasswordReleaseMs = 1000;
+constexpr unsigned kAccessPasswordSettleMs = 250;
+constexpr std::uint32_t kAccessPasswordLimitMs = 20000;
+constexpr unsigned kBlockingScreenTurnMs = 10;
+constexpr auto kPowerOffCommandLimit = std::chrono::seconds(10);
+
+std::string SystemPicture(std::string_view name) { return "systemlayout\\" + std::string(name); }
+
+std::uint32_t LayoutKey() { return static_cast<std::uint32_t>(g_Config.m_nTransparentColor); }
+
+void PresentLayoutFrame() {
+    g_DxDisplay.SetRenderTarget(g_DxDisplay.m_pBack, g_Config.m_nLayoutResolutionX, g_Config.m_nLayoutResolutionY);
+    PresentOriented();
+}
+
+// Reloads the spare sprite with a picture and draws it over the whole layout.
+void DrawFullScreenSprite(CSprite& sprite, const std::string& file, std::uint32_t color_key) {
+    sprite.Reload(g_DxDisplay.m_pDD7, file, g_DxDisplay.m_pBack, g_DxDisplay.m_pPrimary, false, true);
+    sprite.SetColorKey(color_key, 0, true);
+    sprite.Place(0, 0, g_Config.m_nLayoutResolutionX, g_Config.m_nLayoutResolutionY);
+    sprite.Blit(0, false, nullptr);
+}
+
+// A picture of the "systemlayout" folder through a turned sprite, at (X, Y) WIDTH x HEIGHT.
+void DrawTurnedPicture(const std::string& file, std::uint32_t color_key, int x, int y, int width, int height) {
+    COrientedSprite sprite;
+    sprite.SetOrientation(g_Config.m_nOrientation);
+    sprite.Load(g_DxDisplay.m_pDD7, file, g_DxDisplay.m_pBack, g_DxDisplay.m_pPrimary);
+    sprite.SetColorKey(color_key, 0, true);
+    sprite.Place(x, y, width, height);
+    sprite.Blit(0, false, nullptr);
+}
+
+bool DisplayUp() { return g_DxDisplay.m_bInitialized != 0 && g_DxDisplay.m_pBack != nullptr; }
+
+}  // namespace
+
+// ---- The filter keyboard ------------------------------------------------------------------------
+void CProgramOverlayScreens::FilterCursorDown() { g_FilterCursor = ::FilterCursorDown(g_FilterCursor); }
+void CProgramOverlayScreens::FilterCursorUp() { g_FilterCursor = ::FilterCursorUp(g_FilterCursor); }
+void CProgramOverlayScreens::FilterCursorRight() { g_FilterCursor = ::FilterCursorRight(g_FilterCursor); }
+void CProgramOverlayScreens::FilterCursorLeft() { g_FilterCursor = ::FilterCursorLeft(g_FilterCursor); }
+
+void CProgramOverlayScreens::FilterEntryStep() {
+    switch (::FilterEntryStep(FilterKeyCode(g_FilterCursor), g_strFilterText)) {
+    case EFilterStep::ApplyStartsWith: ApplyPrefixFilter(); break;
+    case EFilterStep::ApplyContains: ApplyContainsFilter(); break;
+    case EFilterStep::ShowWholeList: ::BuildGameList(); break;
+    case EFilterStep::CloseKeyboard: g_bFilterMode = false; break;
+    case EFilterStep::Nothing:
+    case EFilterStep::Typed:
+    case EFilterStep::Deleted: break;
+    }
+}
+
+void CProgramOverlayScreens::FilterBackspace() {
+    if (!g_strFilterText.empty()) g_strFilterText.pop_back();
+}
+
+bool CProgramOverlayScreens::ApplyPrefixFilter() {
+    ::BuildGameList();
+    FilterListByPrefix(g_strFilterText);
+    if (g_aFilteredNames.empty()) return false;
+    ShowFilteredList();
+    return true;
+}
+
+void CProgramOverlayScreens::ApplyContainsFilter() {
+    ::BuildGameList();
+    FilterListByContains(g_strFilterText);
+    if (!g_aFilteredNames.empty()) ShowFilteredList();
+}
+
+void CProgramOverlayScreens::DrawFilterKeyboard() {
+    if (!DisplayUp()) return;
+    constexpr int kWidth = 324, kHeight = 200, kKey = 27;
+    const int x = g_Config.m_nFilterDialogX == -1 ? g_Config.m_nLayoutResolutionX - kWidth : g_Config.m_nFilterDialogX;
+    const int y = g_Config.m_nFilterDialogY == -1 ? g_Config.m_nLayoutResolutionY - kHeight : g_Config.m_nFilterDialogY;
+    DrawTurnedPicture(SystemPicture("filterdialog.png"), LayoutKey(), x, y, kWidth, kHeight);
+    const TFilterCursor c = g_FilterCursor;
+    if (c.row == kFilterRows - 1) {
+        DrawTurnedPicture(SystemPicture("filterselection.png"), 0, x + c.column * 2 * kKey, y + 3 * kKey, 2 * kKey, kKey);
+    } else {
+        DrawTurnedPicture(SystemPicture("filterselection.png"), 0, x + c.column * kKey, y + c.row * kKey, kKey, kKey);
+    }
+    // The text in black on white, the count in red, as the device context's defaults draw them.
+    const nivora::video::Rect text_rect{x + 85, y + 124, x + 315, y + 211};
+    g_DxDisplay.DrawTextInRectOpaque(text_rect, g_strFilterText, 0, 0, 0, kWhite, kVerticalCentre, "", 0);
+    const nivora::video::Rect count_rect{x + 85, y + 149, x + 315, y + 211};
+    g_DxDisplay.DrawTextInRectOpaque(count_rect, FilterMatchesLine(g_aFilteredNames.size()), 0, 0, kRed, kWhite,
+                                     kVerticalCentre, "", 0);
+}
+
+// ---- The password screens -----------------------------------------------------------------------
+void CProgramOverlayScreens::BeginExitPassword(PasswordPurpose purpose) {
+    g_bExitPasswordMode = true;
+    m_ePasswordPurpose = purpose;
+    m_ExitCode = CPasswordEntry('X');
+    // The exit key's own press must be released before the first poll.
+    m_Parts.display.SleepMs(kExitPasswordReleaseMs);
+}
+
+void CProgramOverlayScreens::HandleExitPassword() {
+    g_dwLastPollTick = nivora::sys::TickCount();
+    m_ExitCode.Poll([](int code) { return g_DxDisplay.IsKeyDown(code); });
+    if (!m_ExitCode.Complete()) return;
+    g_bExitPasswordMode = false;
+    const bool right = nivora::password::Verify(g_Config.m_strPassword, m_ExitCode.Typed());
+    m_ExitCode = CPasswordEntry('X');
+    m_bExitPasswordAccepted = right;
+    if (!right) return;
+    if (m_ePasswordPurpose == PasswordPurpose::SystemTools) {
+        m_bExitPasswordAccepted = false;
+        m_Parts.launch.Launcher().RunExternalProgram(g_Config.m_strF11Command1);
+        m_Parts.launch.Launcher().RunExternalProgram(g_Config.m_strF11Command2);
+        return;
+    }
+    if (!LeaveAfterExitCode()) {
+        // The code stopped a full-screen video and the front end stays: the exit key works again.
+        m_bExitPasswordAccepted = false;
+    }
+}
+
+bool CProgramOverlayScreens::LeaveAfterExitCode() {
+    g_aGameNames.clear();
+    g_aFavoriteNames.clear();
+    if (m_Parts.music.Playing()) m_Parts.music.Stop();
+    g_bBackgroundVideoPaused = false;
+    g_aJukeboxQueue.RemoveAll();
+    if (m_Parts.videos.FullScreenExists()) {
+        const bool was_playing = m_Parts.videos.FullScreenPlaying();
+        if (was_playing) m_Parts.videos.StopFullScreen();
+        m_Parts.videos.CloseFullScreen();
+        if (was_playing) return false;
+    }
+    m_Parts.queue.Post(nivora::events::Message::Of(nivora::events::MessageKind::Close));
+    ExitSequence();
+    if (g_Config.m_bShutdown == "YES") ShutdownWindows();
+    return true;
+}
+
+void CProgramOverlayScreens::DrawExitPasswordScreen() {
+    if (!DisplayUp()) return;
+    g_DxDisplay.Clear(0);
+    const std::string picture = SystemPicture("askpassword.png");
+    if (nivora::files::FileExists(picture)) {
+        DrawFullScreenSprite(g_aLayoutSprites[3], picture, 0);
+    } else {
+        g_DxDisplay.DrawTextAt(50, 100, "Enter Password to Exit", 8, 20, kWhite);
+        g_DxDisplay.DrawTextAt(50, 120, m_ExitCode.Mask(), 8, 20, kWhite);
+    }
+    PresentLayoutFrame();
+}
+
+bool CProgramOverlayScreens::ExitPasswordAccepted() { return m_bExitPasswordAccepted; }
+
+bool CProgramOverlayScreens::AskAccessPassword(const std::string& password) {
+    g_dwLastPollTick = nivora::sys::TickCount();
+    m_Parts.display.SleepMs(kAccessPasswordSettleMs);
+    if (!DisplayUp()) {
+        // Nothing can be asked before the window exists; the start-up asks again once it does.
+        nivora::sys::Trace("Access code asked before the display is up: refused\r\n");
+        return false;
+    }
+    nivora::sys::Trace("Access code asked\r\n");
+    CPasswordEntry entry(' ');
+    const std::string picture = SystemPicture("parentalcontrol.png");
+    const std::uint32_t start = nivora::sys::TickCount();
+    while (nivora::sys::TicksSince(nivora::sys::TickCount(), start) <= kAccessPasswordLimitMs) {
+        g_DxDisplay.Clear(0);
+        DrawFullScreenSprite(g_aLayoutSprites[3], picture, 0);
+        g_DxDisplay.DrawTextAt(50, 100, "Enter Password ", 8, 20, kWhite);
+        g_DxDisplay.DrawTextAt(50, 120, entry.Mask(), 8, 20, kWhite);
+        PresentLayoutFrame();
+        // This screen takes no messages, but the window's events must still be read for the key
+        // state to change; the end of the session ends the screen too.
+        if (const auto next = m_Parts.queue.Peek(false);
+            next && (next->kind == nivora::events::MessageKind::EndSession ||
+                     next->kind == nivora::events::MessageKind::Quit)) {
+            return false;
+        }
+        const std::uint32_t now = nivora::sys::TickCount();
+        if (nivora::sys::TicksSince(now, g_dwLastPollTick) > static_cast<std::uint32_t>(g_Config.m_nRepeatKeyDelay)) {
+            g_dwLastPollTick = now;
+            entry.Poll([](int code) { return g_DxDisplay.IsKeyDown(code); });
+            if (entry.Complete()) return nivora::password::Verify(password, entry.Typed());
+        }
+        m_Parts.display.SleepMs(kBlockingScreenTurnMs);
+    }
+    return false;
+}
+
+// ---- Status screens -----------------------------------------------------------------------------
+void CProgramOverlayScreens::ShowPleaseWait() {
+    if (!DisplayUp()) return;
+    CSprite& sprite = g_aLayoutSprites[4];
+    sprite.Reload(g_DxDisplay.m_pDD7, SystemPicture("pleasewait.png"), g_DxDisplay.m_pBack, g_DxDisplay.m_pPrimary,
+                  false, true);
+    sprite.SetColorKey(0, 0, true);
+    sprite.MoveTo(g_Config.m_nLayoutResolutionX / 2 - 100, g_Config.m_nLayoutResolutionY / 2 - 50);
+    sprite.Blit(0, false, nullptr);
+}
+
+// ---- The exit sequence --------------------------------------------------------------------------
+void CProgramOverlayScreens::ExitSequence() { RunExitSequence(*this); }
+
+bool CProgramOverlayScreens::ShutdownWindows() {
+    const nivora::sys::PowerOffResult asked = nivora::sys::RequestPowerOff();
+    if (asked.requested) return true;
+    nivora::sys::Trace("Power-off refused by logind (" + asked.reason + "); trying systemctl poweroff\r\n");
+    nivora::process::StartRequest request;
+    request.args = {"systemctl", "poweroff"};
+    nivora::process::Launch started = m_Parts.processes.Start(request);
+    if (!started.ok()) {
+        nivora::sys::Trace("Power-off: systemctl could not be started: " + started.error_text + "\r\n");
+        return false;
+    }
+    const auto status = started.child->Wait(std::chrono::duration_cast<std::chrono::milliseconds>(kPowerOffCommandLimit));
+    return status && status->code == 0;
+}
+
+void CProgramOverlayScreens::PlayExitLightScript() { m_Parts.lights.PlayEvent(LightEvent::Exit); }
+void CProgramOverlayScreens::ShutDownLights() { m_Parts.lights.ShutDown(); }
+void CProgramOverlayScreens::SetGpWizBoardMode(int board, int mode) {
+    m_Parts.launch.Commands().RunGpWizModeTool(board, mode);
+}
+void CProgramOverlayScreens::RaisePluginExit() { m_Parts.plugins.RaiseExit(); }
+bool CProgramOverlayScreens::FileExists(const std::string& path) { return nivora::files::FileExists(path); }
+void CProgramOverlayScreens::ClearBackSurface() {
+    if (DisplayUp()) g_DxDisplay.Clear(0);
+}
+
+void CProgramOverlayScreens::DrawGreetingsPicture(const std::string& path) {
+    if (!DisplayUp()) return;
+    CSprite& sprite = g_aLayoutSprites[3];
+    sprite.Reload(g_DxDisplay.m_pDD7, path, g_DxDisplay.m_pBack, g_DxDisplay.m_pPrimary, false, true);
+    sprite.SetColorKey(LayoutKey(), 0, true);
+    sprite.Place(0, 0, g_Config.m_nLayoutResolutionX, g_Config.m_nLayoutResolutionY);
+    sprite.Draw(0);
+}
+
+void CProgramOverlayScreens::DrawBuiltInGreetings() {
+    if (!DisplayUp()) return;
+    static constexpr const char* kThanks[] = {
+        "Every cabinet owner who sent a layout or a script",
+        "The people who tested the front end on their cabinets",
+        "The authors of the emulators it starts",
+        "The makers of the lighting and joystick boards",
+        "Everyone who wrote a plug-in",
+        "The translators of the studio",
+        "Those who reported a fault and waited for its fix",
+        "The artists of the snapshots and marquees",
+        "The people who keep the game lists up to date",
+        "Friends and families of cabinet builders",
+        "And you, for playing",
+    };
+    CSprite& banner = g_aLayoutSprites[3];
+    banner.Reload(g_DxDisplay.m_pDD7, SystemPicture("greetingsbanner.png"), g_DxDisplay.m_pBack,
+                  g_DxDisplay.m_pPrimary, false, true);
+    banner.SetColorKey(LayoutKey(), 0, true);
+    banner.Place(0, 0, g_Config.m_nLayoutResolutionX, 100);
+    banner.Draw(0);
+    g_DxDisplay.DrawTextAt(0, 110, "And a very special thanks to:", 8, 20, kWhite);
+    int y = 140;
+    for (const char* line : kThanks) {
+        g_DxDisplay.DrawTextAt(0, y, line, 8, 20, kWhite);
+        y += 30;
+    }
+}
+
+void CProgramOverlayScreens::DrawThankYouLine() {
+    if (DisplayUp()) g_DxDisplay.DrawTextAt(0, 0, "Thanks for using NivoraFE...", 8, 20, kWhite);
+}
+
+void CProgramOverlayScreens::PresentFrame() {
+    if (DisplayUp()) PresentLayoutFrame();
+}
+void CProgramOverlayScreens::SleepMs(unsigned milliseconds) { m_Parts.display.SleepMs(milliseconds); }
+bool CProgramOverlayScreens::WriteRunLog(const CStrArray& entries) { return ::WriteRunLog("", entries); }
+
+// ---- Still to come ------------------------------------------------------------------------------
+void CProgramOverlayScreens::PaintFileChooser() { m_Parts.pending.PaintFileChooser(); }
+void CProgramOverlayScreens::PaintGameInfoList() { m_Parts.pending.PaintGameInfoList(); }
+void CProgramOverlayScreens::HandleChooserKey(std::uint16_t vk) { m_Parts.pending.HandleChooserKey(vk); }
+void CProgramOverlayScreens::HandleGameInfoKey(std::uint16_t vk) { m_Parts.pending.HandleGameInfoKey(vk); }
+void CProgramOverlayScreens::RunScreenSaver() { m_Parts.pending.RunScreenSaver(); }
+void CProgramOverlayScreens::HandleMediaItemKeys() { m_Parts.pending.HandleMediaItemKeys(); }
+void CProgramOverlayScreens::DrawDiagnostics() { m_Parts.pending.DrawDiagnostics(); }
+void CProgramOverlayScreens::DeleteUnpackedLayoutImages() { m_Parts.pending.DeleteUnpackedLayoutImages(); }
