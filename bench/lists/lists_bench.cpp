@@ -1,6 +1,6 @@
 // A cabinet-size screen: a ROM folder of 40,000 files and a 40,000-line display-name file. The first
-// build (scan, name sort, cache write), the same sorted by title, the start from the cache, and a
-// filter over the whole list.
+// build (scan, name sort, cache write), the same sorted by title, the start from the cache, a stale
+// cache far longer than the folder refused, and a filter over the whole list.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include "frontend/core/key_value_table.h"
 #include "frontend/lists/game_list.h"
 #include "frontend/lists/list_building.h"
+#include "frontend/lists/list_cache.h"
 #include "frontend/lists/list_views.h"
 #include "platform/files/files.h"
 
@@ -98,6 +99,30 @@ void BM_StartFromCache(benchmark::State& state) {
     if (g_GameList.GetCount() != kGames) state.SkipWithError("the cache did not give every game");
 }
 
+// A stale cache claiming ten million names beside the 40,000-file folder: refused by its size, unread.
+void BM_RefuseCacheLongerThanTheFolder(benchmark::State& state) {
+    const Cabinet& cabinet = TheCabinet();
+    cabinet.Configure("YES", "NO");
+    cabinet.DropCache();
+    {
+        std::ofstream names(cabinet.config + ".dynagamelst", std::ios::binary);
+        names << g_Config.m_strRomDir << "\r\nYES\r\nNO\r\n\r\n\r\n";
+        const std::string line = "game0000000\r\n";
+        std::string block;
+        for (int i = 0; i < 100000; ++i) block += line;
+        for (int i = 0; i < 100; ++i) names << block;
+        std::ofstream(cabinet.config + ".dynaextlst", std::ios::binary) << "zip\r\n";
+    }
+    g_Config.m_bTestFolderTime = "NO";
+    bool taken = false;
+    for (auto _ : state) {
+        taken = LoadGameListCache();
+        benchmark::DoNotOptimize(taken);
+    }
+    cabinet.DropCache();
+    if (taken) state.SkipWithError("the ten-million-name cache was taken");
+}
+
 // The filter keyboard: the loader has filled the widget, each key press filters the whole list.
 void BM_FilterWholeList(benchmark::State& state) {
     const Cabinet& cabinet = TheCabinet();
@@ -144,6 +169,7 @@ void BM_FilterColdTitles(benchmark::State& state) {
 BENCHMARK(BM_FirstBuildByName)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstBuildByTitle)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartFromCache)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefuseCacheLongerThanTheFolder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TitleSort)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterWholeList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterColdTitles)->Unit(benchmark::kMillisecond);

@@ -66,6 +66,14 @@ void RunAutoStartOptions(StartupServices services) {
 
 }  // namespace
 
+std::string StartFileProblem(bool file_read) {
+    std::error_code ec;
+    const std::string path = std::filesystem::current_path(ec).string() + "\\" + kStartFileName;
+    if (file_read) return path + " names no screen (ConfigName=). \r\n Use NivoraManager.exe.";
+    if (nivora::files::FileExists(kStartFileName)) return path + " can not be read. \r\n Use NivoraManager.exe.";
+    return path + " does not exist. \r\n Use NivoraManager.exe.";
+}
+
 bool ActivateFirstConfiguration(StartupServices services) {
     IStartupHost& host = services.host;
     g_bPlugAndPlayMode = false;
@@ -88,9 +96,18 @@ bool ActivateFirstConfiguration(StartupServices services) {
         services.lists.BuildDatFileList();
         return true;
     }
-    g_Config.ReadStartConfigName("config.nivora");
+    g_Config.m_strConfigFile.clear();
+    const bool start_file_read = g_Config.ReadStartConfigName(kStartFileName) != 0;
+    const bool start_file_named = start_file_read && !g_Config.m_strConfigFile.empty();
+    if (!start_file_named) g_Config.m_strConfigFile = "Nivora.cfg";
     std::string name = g_Config.m_strConfigFile;
-    if (g_bStartConfigGiven) name = g_strStartConfigArg;
+    if (g_bStartConfigGiven) {
+        name = g_strStartConfigArg;
+    } else if (!start_file_named && !nivora::files::FileExists(name)) {
+        // The screen to open would have come from the start file: name that file, not the fallback.
+        nivora::sys::ShowMessage(StartFileProblem(start_file_read), "Nivora");
+        return false;
+    }
     g_ConfigHistory.push_back(name);
     if (host.ActivateConfiguration(name) == 0) return false;
     services.lists.LoadVerticalList();

@@ -66,6 +66,14 @@ struct StartupServices {
 // Runs the start-up sequence in its fixed order.
 StartupResult InitFrontEnd(StartupServices services);
 
+// The start-up file in the program folder: its "ConfigName=" line names the first screen.
+inline constexpr const char* kStartFileName = "config.nivora";
+
 // Chooses and activates the first configuration (the preview, plug-and-play or start-up file
-// configuration, or the "testscreen:" one); false when the activation failed.
+// configuration, or the "testscreen:" one); false when the activation failed. When the start-up file
+// is missing, unreadable or names no screen and the fallback "Nivora.cfg" does not exist either, the
+// message names the start-up file (StartFileProblem) and nothing is activated.
 bool ActivateFirstConfiguration(StartupServices services);
+
+// The message for a start-up file that gave no screen: FILE_READ when it was read but held no name.
+std::string StartFileProblem(bool file_read);

@@ -8,10 +8,6 @@ void CPendingOperations::Reached(std::string_view name) {
 }
 
 // ---- The overlay screens ------------------------------------------------------------------------
-void CPendingOperations::PaintFileChooser() { Reached("Overlay.PaintFileChooser"); }
-void CPendingOperations::PaintGameInfoList() { Reached("Overlay.PaintGameInfoList"); }
-void CPendingOperations::HandleChooserKey(std::uint16_t) { Reached("Overlay.HandleChooserKey"); }
-void CPendingOperations::HandleGameInfoKey(std::uint16_t) { Reached("Overlay.HandleGameInfoKey"); }
 void CPendingOperations::RunScreenSaver() { Reached("Overlay.RunScreenSaver"); }
 void CPendingOperations::HandleMediaItemKeys() { Reached("Overlay.HandleMediaItemKeys"); }
 void CPendingOperations::DrawDiagnostics() { Reached("Overlay.DrawDiagnostics"); }

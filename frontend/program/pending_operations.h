@@ -12,10 +12,6 @@
 class CPendingOperations final {
 public:
     // The overlay screens still to come (the overlay screens' class hands these on).
-    void PaintFileChooser();
-    void PaintGameInfoList();
-    void HandleChooserKey(std::uint16_t vk);
-    void HandleGameInfoKey(std::uint16_t vk);
     void RunScreenSaver();
     void HandleMediaItemKeys();
     void DrawDiagnostics();

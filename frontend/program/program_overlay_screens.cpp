@@ -2,7 +2,10 @@
 
 #include "frontend/core/front_end_config.h"
 #include "frontend/core/front_end_state.h"
+#include "frontend/core/chooser_screens.h"
+#include "frontend/core/config_loading.h"
 #include "frontend/core/display_control.h"
+#include "frontend/core/ui_sound_player.h"
 #include "frontend/core/lights.h"
 #include "frontend/core/music_player.h"
 #include "frontend/core/plugin_events.h"
@@ -10,6 +13,11 @@
 #include "frontend/core/video_slots.h"
 #include "frontend/display/dx_display.h"
 #include "frontend/display/layout_item_drawing_objects.h"
+#include "frontend/display/main_screen_paint.h"
+#include "frontend/lists/chooser_lists.h"
+#include "frontend/lists/game_text_list.h"
+#include "frontend/lists/marquee_list.h"
+#include "frontend/lists/text_list.h"
 #include "frontend/display/oriented_sprite.h"
 #include "frontend/lists/game_list.h"
 #include "frontend/lists/list_building.h"
@@ -223,6 +231,73 @@ bool CProgramOverlayScreens::AskAccessPassword(const std::string& password) {
     return false;
 }
 
+// ---- The file chooser and the game-information list --------------------------------------------
+void CProgramOverlayScreens::PaintFileChooser() {
+    if (!DisplayUp()) return;
+    PaintMainScreen(m_Parts.render);
+    DrawTurnedPicture(SystemPicture("selectconf.png"), LayoutKey(), 0, 0, g_Config.m_nLayoutResolutionX,
+                      g_Config.m_nLayoutResolutionY);
+    g_ChooserList.Draw();
+}
+
+void CProgramOverlayScreens::PaintGameInfoList() {
+    if (!DisplayUp()) return;
+    PaintMainScreen(m_Parts.render);
+    g_ChooserList.Draw();
+}
+
+void CProgramOverlayScreens::HandleChooserKey(std::uint16_t vk) {
+    const auto play = [this](const std::string& name) { m_Parts.sounds.Play(name); };
+    switch (ChooserKeyStep(g_ChooserList, g_nChooserKind, vk, play)) {
+    case EChooserStep::Close: g_bChooserOpen = false; break;
+    case EChooserStep::PickConfiguration: {
+        m_Parts.launch.SaveListPos(g_strListPosConfigName + ".mem");
+        const std::string name = ChooserPickedFile(g_ChooserList.GetSelectedKey(), kChooserConfigurations);
+        ShowPleaseWait();
+        if (DisplayUp()) PresentLayoutFrame();
+        // A screen opened from the chooser does not enter the screen history.
+        m_Parts.launch.ActivateConfiguration(name);
+        m_Parts.launch.StartSession();
+        g_bChooserOpen = false;
+        break;
+    }
+    case EChooserStep::PickInformation: {
+        const std::string key = g_bMarqueeListMode ? g_MarqueeList.GetSelectedKey() : g_GameTextList.GetSelectedKey();
+        ShowGameInfoList(ChooserPickedFile(g_ChooserList.GetSelectedKey(), kChooserInformation), GameNameOfKey(key));
+        g_bChooserOpen = false;
+        g_bGameInfoMode = true;
+        break;
+    }
+    case EChooserStep::Nothing:
+    case EChooserStep::Moved: break;
+    }
+}
+
+void CProgramOverlayScreens::ShowGameInfoList(const std::string& file, const std::string& game) {
+    CTextList& list = g_ChooserList;
+    list.SetStyle(g_Config.m_nOrientation);
+    list.SetGeometry(&g_DxDisplay, 50, 50, g_Config.m_nLayoutResolutionX - 100, g_Config.m_nLayoutResolutionY - 100,
+                     kGameInfoRows, 4, 1, static_cast<int>(kVerticalCentre));
+    list.Clear();
+    list.LoadSelectionImage("systemLayout\\ConfListSelection.png", LayoutKey());
+    list.LoadBackgroundImage("systemLayout\\ConfListBkGround.png", LayoutKey());
+    list.SetAlphas(255, 255);
+    list.SetFontName("Courier");
+    list.SetColor(16711680);
+    list.SetTop(0);
+    list.SetSelection(0);
+    ReadHistoryEntry(file, game);
+    for (const std::string& line : g_Config.m_aGameInfoLines) list.AddItem(line, line);
+}
+
+void CProgramOverlayScreens::HandleGameInfoKey(std::uint16_t vk) {
+    const auto play = [this](const std::string& name) { m_Parts.sounds.Play(name); };
+    if (GameInfoKeyStep(g_ChooserList, vk, play) == EGameInfoStep::Close) {
+        g_bChooserOpen = false;
+        g_bGameInfoMode = false;
+    }
+}
+
 // ---- Status screens -----------------------------------------------------------------------------
 void CProgramOverlayScreens::ShowPleaseWait() {
     if (!DisplayUp()) return;
@@ -312,10 +387,6 @@ void CProgramOverlayScreens::SleepMs(unsigned milliseconds) { m_Parts.display.Sl
 bool CProgramOverlayScreens::WriteRunLog(const CStrArray& entries) { return ::WriteRunLog("", entries); }
 
 // ---- Still to come ------------------------------------------------------------------------------
-void CProgramOverlayScreens::PaintFileChooser() { m_Parts.pending.PaintFileChooser(); }
-void CProgramOverlayScreens::PaintGameInfoList() { m_Parts.pending.PaintGameInfoList(); }
-void CProgramOverlayScreens::HandleChooserKey(std::uint16_t vk) { m_Parts.pending.HandleChooserKey(vk); }
-void CProgramOverlayScreens::HandleGameInfoKey(std::uint16_t vk) { m_Parts.pending.HandleGameInfoKey(vk); }
 void CProgramOverlayScreens::RunScreenSaver() { m_Parts.pending.RunScreenSaver(); }
 void CProgramOverlayScreens::HandleMediaItemKeys() { m_Parts.pending.HandleMediaItemKeys(); }
 void CProgramOverlayScreens::DrawDiagnostics() { m_Parts.pending.DrawDiagnostics(); }

@@ -17,6 +17,8 @@
 class CPendingOperations;
 class CProgramLaunch;
 class IDisplayControl;
+class IRenderServices;
+class IUiSoundPlayer;
 class ILights;
 class IMusicPlayer;
 class IPluginEvents;
@@ -36,6 +38,8 @@ struct OverlayParts {
     IPluginEvents& plugins;
     CPendingOperations& pending;
     nivora::process::Launcher& processes;
+    IUiSoundPlayer& sounds;
+    IRenderServices& render;  // built after this; used only once the program runs
 };
 
 class CProgramOverlayScreens final : public IOverlayScreens, private IExitSequenceHost {
@@ -87,8 +91,8 @@ private:
     // The front end leaves after an accepted exit code; false when a full-screen video was playing,
     // which the code only stops.
     bool LeaveAfterExitCode();
-    // A picture of the "systemlayout" folder, whole screen, turned for the layout.
-    void DrawSystemPicture(const std::string& name, std::uint32_t color_key);
+    // Fills the chooser list with the game's lines of an information file and gives it its look.
+    void ShowGameInfoList(const std::string& file, const std::string& game);
 
     OverlayParts m_Parts;
     CPasswordEntry m_ExitCode{'X'};

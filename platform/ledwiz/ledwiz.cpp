@@ -126,21 +126,17 @@ bool LedWiz::PB(int device_id, int output, int value) {
     return true;
 }
 
-bool LedWiz::SB(int device_id, int output) {
+bool LedWiz::StageOutput(int device_id, int output, bool on) {
     std::lock_guard lock(mutex_);
     Board* board = BoardOf(device_id);
     if (board == nullptr || !IsValidOutput(output)) return false;
-    SetBit(board->staged.banks, output, true);
+    SetBit(board->staged.banks, output, on);
     return true;
 }
 
-bool LedWiz::SBOFF(int device_id, int output) {
-    std::lock_guard lock(mutex_);
-    Board* board = BoardOf(device_id);
-    if (board == nullptr || !IsValidOutput(output)) return false;
-    SetBit(board->staged.banks, output, false);
-    return true;
-}
+bool LedWiz::SB(int device_id, int output) { return StageOutput(device_id, output, true); }
+
+bool LedWiz::SBOFF(int device_id, int output) { return StageOutput(device_id, output, false); }
 
 bool LedWiz::PULSE(int device_id, int speed) {
     std::lock_guard lock(mutex_);

@@ -106,6 +106,7 @@ private:
 
     Board* BoardOf(int device_id);
     void MarkDirty(Board& board);
+    bool StageOutput(int device_id, int output, bool on);
     void OpenBoard(int number, bool opened);
     void WriterLoop();
     std::vector<std::uint16_t> AttachedProductIds();

@@ -109,6 +109,8 @@ protected:
         std::string screen = ReadFile(cabinet / "Projects/Demo/Classics.LIST.CFG");
         screen += "\r\nMAMEEXE=Emulator\\recording-emulator.sh\r\nESCAPEKILLPROCESS=YES\r\nCREDITS=YES\r\n"
                   "CONTROLEMUOUTPUT=YES\r\nUSEPRERUNCOMMAND=YES\r\nPRERUNCOMMAND=Emulator\\note.sh pre [ROMNAME]\r\n"
+                  // Waited for, so that its note is written before the game's (else the two race).
+                  "WAITFORENDPRECOMMAND=YES\r\n"
                   "USEPOSTRUNCOMMAND=YES\r\nPOSTRUNCOMMAND=Emulator\\note.sh post [ROMNAME]\r\n";
         Write(cabinet / "Projects/Demo/Classics.LIST.CFG", screen, false);
         // The global file has the last word on credits.

@@ -118,6 +118,7 @@ class TLedWizDlg : public QDialog {
     void BtMameXmlClick();
     void BtGameListFromXMLClick();
     void CheckBoxRomToTitleClick();
+    void btChangeFontClick();
     void EnableWiredControls();
     void UncheckPlayerControls();
     void LoadGameLedFile(const std::string& path);
@@ -131,6 +132,7 @@ class TLedWizDlg : public QDialog {
     QPushButton* BtGameListFromXML = nullptr;
     QCheckBox* CheckBoxNewRomsOnly = nullptr;
     QCheckBox* CheckBoxRomToTitle = nullptr;
+    QPushButton* btChangeFont = nullptr;
     QProgressBar* ProgressGame = nullptr;
     std::vector<std::string> ListBoxMap;     // collected map lines
     std::vector<std::string> ListBoxGameCfg; // current light lines

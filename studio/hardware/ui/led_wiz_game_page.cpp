@@ -2,6 +2,7 @@
 // their generation from MAME's XML game list.
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -36,10 +37,12 @@ QWidget* TLedWizDlg::BuildGamePage() {
     BtGameListFromXML->setToolTip("Generate a game list from MAME");
     CheckBoxNewRomsOnly = new QCheckBox("new roms only");
     CheckBoxRomToTitle = new QCheckBox("Display Title");
+    btChangeFont = new QPushButton("Font");
+    btChangeFont->setToolTip("Change Game List Fonts");
     ProgressGame = new QProgressBar;
     ProgressGame->setVisible(false);
     for (QWidget* w : std::initializer_list<QWidget*>{btLoadGame, btsavegamecfg, BtMameXml, BtGameListFromXML,
-                                                      CheckBoxNewRomsOnly, CheckBoxRomToTitle, ProgressGame})
+                                                      CheckBoxNewRomsOnly, CheckBoxRomToTitle, btChangeFont, ProgressGame})
         left->addWidget(w);
     layout->addLayout(left, 1);
 
@@ -62,6 +65,7 @@ QWidget* TLedWizDlg::BuildGamePage() {
     connect(BtMameXml, &QPushButton::clicked, this, [this] { BtMameXmlClick(); });
     connect(BtGameListFromXML, &QPushButton::clicked, this, [this] { BtGameListFromXMLClick(); });
     connect(CheckBoxRomToTitle, &QCheckBox::clicked, this, [this] { CheckBoxRomToTitleClick(); });
+    connect(btChangeFont, &QPushButton::clicked, this, [this] { btChangeFontClick(); });
     return page;
 }
 
@@ -203,6 +207,12 @@ void TLedWizDlg::btLoadGameClick() {
 
 void TLedWizDlg::CheckBoxRomToTitleClick() {
     for (int row = 0; row < ListBoxGameList->count(); ++row) ShowGameRow(row);
+}
+
+void TLedWizDlg::btChangeFontClick() {
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, ListBoxGameList->font(), this);
+    if (ok) ListBoxGameList->setFont(font);
 }
 
 namespace {

@@ -31,11 +31,11 @@ void ShowFont(QLineEdit& field, const std::string& size, const std::string& colo
 bool PickFont(StudioServices& services, QLineEdit& field, std::string& size, std::string& colour) {
     QFontDialog fonts(field.font(), &field);
     if (services.run_dialog(fonts) != QDialog::Accepted) return false;
-    const QFont chosen = fonts.selectedFont();
+    const QFont chosen = fonts.currentFont();
     field.setText(chosen.family());
     size = std::to_string(chosen.pointSize());
     QColorDialog colours(ColourOfValue(colour), &field);
-    if (services.run_dialog(colours) == QDialog::Accepted) colour = ValueOfColour(colours.selectedColor());
+    if (services.run_dialog(colours) == QDialog::Accepted) colour = ValueOfColour(colours.currentColor());
     ShowFont(field, size, colour);
     return true;
 }

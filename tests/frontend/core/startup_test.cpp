@@ -217,6 +217,7 @@ TEST_F(Startup, ChoosesTheFirstConfiguration) {
         ScopedCurrentFolder in(cabinet.path());
         if (c.pnp_module) cabinet.Write("PlugNPlay/Street.PNP", "ConfigName=x");
         if (c.config_nivora) cabinet.Write("config.nivora", "ConfigName=Projects\\Main.SELECTOR.CFG\r\n");
+        else cabinet.Write("Nivora.cfg", "");  // the fallback screen
         SetUp();
         log.calls.clear();
         host.activation_result = 0;  // stop right after the choice
@@ -253,6 +254,46 @@ TEST_F(Startup, MissingFirstConfigurationEndsQuietly) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("Gone.cfg does not exist. \r\n Use NivoraManager.exe."), std::string::npos);
     EXPECT_FALSE(Called("window"));
+}
+
+TEST_F(Startup, AStartFileThatGivesNoScreenIsNamedInTheMessage) {
+    const std::string folder = std::filesystem::current_path().string() + "\\";
+    struct Case {
+        const char* what;
+        std::optional<std::string> start_file;  // nullopt: none
+        bool fallback_exists;
+        const char* message;  // nullptr: the fallback screen is activated without one
+    } cases[] = {
+        {"missing", std::nullopt, false, "config.nivora does not exist. \r\n Use NivoraManager.exe."},
+        {"empty", "", false, "config.nivora names no screen (ConfigName=). \r\n Use NivoraManager.exe."},
+        {"other keys only", "//ConfigName=Old.cfg\r\nRUN=x\r\n", false,
+         "config.nivora names no screen (ConfigName=). \r\n Use NivoraManager.exe."},
+        {"an empty name", "ConfigName=\r\n", false, "config.nivora names no screen (ConfigName=). \r\n Use NivoraManager.exe."},
+        {"missing, with the fallback screen", std::nullopt, true, nullptr},
+        {"empty, with the fallback screen", "", true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(dir / "config.nivora");
+        std::filesystem::remove(dir / "Nivora.cfg");
+        if (c.start_file) dir.Write("config.nivora", *c.start_file);
+        if (c.fallback_exists) dir.Write("Nivora.cfg", "");
+        SetUp();
+        log.calls.clear();
+        messages.clear();
+        host.activation_result = 0;
+        EXPECT_EQ(Run(), StartupResult::NoConfiguration);
+        if (c.message == nullptr) {
+            EXPECT_TRUE(Called("activate Nivora.cfg"));
+            EXPECT_TRUE(messages.empty());
+        } else {
+            EXPECT_FALSE(Called("activate Nivora.cfg")) << "nothing is activated";
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0], folder + c.message);
+        }
+        EXPECT_FALSE(Called("window"));
+    }
+    EXPECT_EQ(StartFileProblem(false).find(folder + "config.nivora "), 0u);
 }
 
 TEST_F(Startup, DisplayModes) {

@@ -305,6 +305,25 @@ TEST_F(LedWizDlgTest, UserGameListKeepsDefaultFirstAndUnsafeNamesAreNotSaved) {
     EXPECT_TRUE(std::filesystem::exists(tmp_ / "leds/gamea.led"));
 }
 
+TEST_F(LedWizDlgTest, GameRowsAlternateColoursAndShowTitlesOnRequest) {
+    Wire(tmp_);
+    tmp_.Write("leds/gamea.led", "");
+    tmp_.Write("leds/gameb.led", "");
+    tmp_.Write("app/metadata/fulllist.txt", "gamea \"Game A\"\r\n");
+    auto dlg = Make();
+    WithFolder(*dlg);
+    dlg->PageControl->setCurrentIndex(2);
+    ASSERT_EQ(dlg->ListBoxGameList->count(), 3);
+    EXPECT_EQ(dlg->ListBoxGameList->item(0)->background().color(), QColor(255, 255, 255));
+    EXPECT_EQ(dlg->ListBoxGameList->item(1)->background().color(), QColor(255, 255, 208));
+    EXPECT_EQ(dlg->ListBoxGameList->item(1)->foreground().color(), QColor(0, 0, 255));
+    EXPECT_EQ(dlg->ListBoxGameList->item(1)->text().toStdString(), "gamea");
+    dlg->CheckBoxRomToTitle->setChecked(true);
+    dlg->CheckBoxRomToTitleClick();
+    EXPECT_EQ(dlg->ListBoxGameList->item(1)->text().toStdString(), "Game A");
+    EXPECT_EQ(dlg->ListBoxGameList->item(2)->text().toStdString(), "gameb");
+}
+
 TEST_F(LedWizDlgTest, AutogenerationWritesEveryGamesFileAndListsThem) {
     Wire(tmp_);
     tmp_.Write("mame/NivoraMame.Xml", *files::ReadWholeFile(Fixture("listing_input_attributes.xml")));

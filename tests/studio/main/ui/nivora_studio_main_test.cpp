@@ -45,6 +45,7 @@
 #include "studio/main/ui/startupgame_dlg.h"
 #include "studio/main/ui/simple_properties_dlg.h"
 #include "tests/studio/main/rules/fake_prompts.h"
+#include "tests/studio/main/ui/fake_services.h"
 #include "tests/studio/main/ui/qt_test_app.h"
 #include "tests/support/temp_dir.h"
 
@@ -55,28 +56,9 @@ using nivora::testing::TempDir;
 
 QApplication& App() { return testing::TestApp(); }
 
-class FakePickers final : public Pickers {
-  public:
-    std::optional<std::string> OpenFile(const std::string&, const std::string&) override { return file; }
-    std::optional<std::string> SelectFolder(const std::string&) override { return folder; }
-    std::optional<std::string> file;
-    std::optional<std::string> folder;
-};
-
-class RecordingStarter final : public ProgramStarter {
-  public:
-    bool Start(const process::StartRequest& request) override {
-        requests.push_back(request);
-        return true;
-    }
-    std::vector<process::StartRequest> requests;
-};
-
-class FixedClock final : public Clock {
-  public:
-    std::string Today() const override { return "21/12/2026"; }
-    unsigned TickCount() const override { return 1234; }
-};
+using testing::FakePickers;
+using testing::FixedClock;
+using testing::RecordingStarter;
 
 class StudioWindowTest : public ::testing::Test {
   protected:

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
+#include <QFontDialog>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -30,6 +32,7 @@
 #include "studio/main/ui/option1_frame.h"
 #include "studio/main/ui/option2_frame.h"
 #include "studio/main/ui/option3_frame.h"
+#include "studio/main/ui/options4_frame.h"
 #include "studio/main/ui/options_dlg.h"
 #include "studio/main/ui/password_dlg.h"
 #include "studio/main/ui/select_layout_dlg.h"
@@ -37,6 +40,8 @@
 #include "studio/main/ui/simple_properties_dlg.h"
 #include "studio/main/ui/startupgame_dlg.h"
 #include "tests/studio/main/rules/fake_prompts.h"
+#include "tests/studio/main/ui/fake_services.h"
+#include "tests/studio/main/ui/qt_test_app.h"
 #include "tests/support/temp_dir.h"
 
 namespace nivora::studio {
@@ -44,41 +49,7 @@ namespace {
 
 using nivora::testing::TempDir;
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "studio_ui_tests";
-    static char* argv[] = {name, nullptr};
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
-class QueuedPickers final : public Pickers {
-  public:
-    std::optional<std::string> OpenFile(const std::string&, const std::string& filter) override {
-        filters.push_back(filter);
-        return file;
-    }
-    std::optional<std::string> SelectFolder(const std::string&) override { return folder; }
-    std::optional<std::string> file;
-    std::optional<std::string> folder;
-    std::vector<std::string> filters;
-};
-
-class NoStarter final : public ProgramStarter {
-  public:
-    bool Start(const process::StartRequest& r) override {
-        started.push_back(r);
-        return true;
-    }
-    std::vector<process::StartRequest> started;
-};
-
-class NoClock final : public Clock {
-  public:
-    std::string Today() const override { return "27/12/2026"; }
-    unsigned TickCount() const override { return 42; }
-};
+QApplication& App() { return testing::TestApp(); }
 
 std::string Fixture(const char* name) {
     auto bytes = files::ReadWholeFile(std::string(NIVORA_FIXTURES) + "/studio/dialogs/" + name);
@@ -115,9 +86,9 @@ class SettingDialogsTest : public ::testing::Test {
 
     TempDir dir;
     testing::FakePrompts prompts;
-    QueuedPickers pickers;
-    NoStarter starter;
-    NoClock clock;
+    testing::FakePickers pickers;
+    testing::RecordingStarter starter;
+    testing::FixedClock clock;
     std::map<std::string, std::function<int(QDialog&)>> handlers;
     std::vector<std::string> shown;
     StudioServices services{prompts, pickers, starter, clock, [this](QDialog& d) {
@@ -157,6 +128,37 @@ TEST_F(SettingDialogsTest, OptionsWritesEveryPageOnceAndKeepsOtherBytes) {
     EXPECT_NE(again.find("\r\nMISSINGMARQUEEFONT=Tahoma \x96 bold\r\n"), std::string::npos);
 }
 
+TEST_F(SettingDialogsTest, TheSmartTextFontIsStoredAsNameSizeAndColour) {
+    dir.Write("Arcade.CFG", "SMARTTEXTFONTNAME=Arial\r\nSMARTTEXTFONTSIZE=12\r\nSMARTTEXTFONTCOLOR=255\r\n");
+    TOptionsDlg dlg(services, (dir / "app").string());
+    dlg.Setup((dir / "Arcade.CFG").string());
+    auto* field = dlg.Options4Frame->Edit("SMARTTEXTFONTNAME");
+    EXPECT_EQ(field->font().pointSize(), 12);
+    EXPECT_EQ(field->palette().color(QPalette::Text), QColor(255, 0, 0));  // red in the lowest byte
+    OnDialog<QFontDialog>([](QFontDialog& d) {
+        QFont font("DejaVu Sans");
+        font.setPointSize(20);
+        d.setCurrentFont(font);
+        return int(QDialog::Accepted);
+    });
+    OnDialog<QColorDialog>([](QColorDialog& d) {
+        d.setCurrentColor(QColor(0, 0, 255));
+        return int(QDialog::Accepted);
+    });
+    dlg.Options4Frame->findChild<QPushButton*>("SMARTTEXTFONTNAME_browse")->click();
+    dlg.ButtonOkClick();
+    const ConfigFile out = ConfigFile::Load((dir / "Arcade.CFG").string());
+    EXPECT_EQ(out.Get("SMARTTEXTFONTNAME"), "DejaVu Sans");
+    EXPECT_EQ(out.Get("SMARTTEXTFONTSIZE"), "20");
+    EXPECT_EQ(out.Get("SMARTTEXTFONTCOLOR"), std::to_string(255 << 16));
+    // Cancelled font dialog: nothing changes.
+    handlers.clear();
+    dlg.Setup((dir / "Arcade.CFG").string());
+    dlg.Options4Frame->findChild<QPushButton*>("SMARTTEXTFONTNAME_browse")->click();
+    dlg.ButtonOkClick();
+    EXPECT_EQ(ConfigFile::Load((dir / "Arcade.CFG").string()).Get("SMARTTEXTFONTSIZE"), "20");
+}
+
 TEST_F(SettingDialogsTest, OptionsOnAMissingFileWritesOnlyOnOk) {
     TOptionsDlg dlg(services, (dir / "app").string());
     dlg.Setup((dir / "New.CFG").string());
@@ -174,8 +176,8 @@ TEST_F(SettingDialogsTest, OptionsOnAMissingFileWritesOnlyOnOk) {
 
     // The list of vertical games opens with the desktop's opener.
     dlg.Option2Frame->ButtonVerticalList->click();
-    ASSERT_EQ(starter.started.size(), 1u);
-    EXPECT_EQ(starter.started[0].args,
+    ASSERT_EQ(starter.requests.size(), 1u);
+    EXPECT_EQ(starter.requests[0].args,
               (std::vector<std::string>{"xdg-open", (dir / "app/metadata/vertical_list.txt").string()}));
     // A cancelled picker keeps the loading screen's field.
     dlg.Option2Frame->Edit("LOADINGSCREEN")->setText("keep.png");
