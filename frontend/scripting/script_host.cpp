@@ -5,6 +5,7 @@
 
 #include "frontend/core/config_loading.h"
 #include "frontend/core/front_end_config.h"
+#include "frontend/core/front_end_state.h"
 #include "frontend/core/key_value_table.h"
 #include "frontend/core/startup.h"
 #include "frontend/display/dx_display.h"
@@ -16,7 +17,6 @@
 #include "platform/script/error.h"
 #include "platform/system/system.h"
 
-bool g_bScriptsSuspended = false;
 int g_nLastPlugin = 0;
 
 namespace {

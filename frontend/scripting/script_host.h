@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "frontend/core/front_end_state.h"  // g_bScriptsSuspended: while set, no event text runs
 #include "frontend/scripting/script_object.h"
 #include "frontend/scripting/script_preprocessor.h"
 
@@ -31,8 +32,6 @@ inline constexpr std::uint64_t kScriptStepLimit = 5'000'000;
 // Plug-in events raised from inside plug-in events, deepest.
 inline constexpr int kMaxNestedPluginEvents = 4;
 
-// While set, no event text runs (list building and layout loading).
-extern bool g_bScriptsSuspended;
 // The last filled plug-in slot: loaded plug-ins minus one; events go to slots 0 to it.
 extern int g_nLastPlugin;
 
