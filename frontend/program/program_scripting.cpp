@@ -34,8 +34,6 @@ void CProgramScripting::RunSection(ConfigScriptSection section) {
 }
 void CProgramScripting::RunOnControlAction() { m_Host.RunConfigEvent(ConfigEvent::OnControlAction); }
 void CProgramScripting::RunOnInputTest() { m_Host.RunConfigEvent(ConfigEvent::OnInputTest); }
-bool CProgramScripting::Suspended() { return g_bScriptsSuspended; }
-void CProgramScripting::Resume() { g_bScriptsSuspended = false; }
 
 void CProgramScripting::SetSelectedGame(const std::string& key, int index) {
     m_Host.ConfigObject().SetSelectedGame(key, index);
