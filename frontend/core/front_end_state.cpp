@@ -21,6 +21,7 @@ bool g_bChooserKeys = false;
 bool g_bGameInfoKeys = false;
 bool g_bExitPasswordMode = false;
 bool g_bChooserOpen = false;
+bool g_bScriptsSuspended = false;
 std::int32_t g_nChooserKind = 0;
 bool g_bGameInfoMode = false;
 bool g_bFilterMode = false;

@@ -41,6 +41,9 @@ extern bool g_bChooserKeys;
 extern bool g_bGameInfoKeys;
 extern bool g_bExitPasswordMode;
 extern bool g_bChooserOpen;
+// The scripts and plug-ins are told nothing of the list (a fixed-key layout whose every game was
+// excluded); the next list build clears it.
+extern bool g_bScriptsSuspended;
 // The open chooser's kind (1 configurations, 2 information files).
 extern std::int32_t g_nChooserKind;
 extern bool g_bGameInfoMode;

@@ -3,6 +3,7 @@
 #include "frontend/core/config_activation.h"
 #include "frontend/core/front_end_config.h"
 #include "frontend/core/front_end_state.h"
+#include "frontend/lists/game_list.h"
 #include "frontend/display/dx_display.h"
 #include "frontend/display/layout_draw_state.h"
 #include "frontend/display/layout_item.h"
@@ -11,6 +12,7 @@
 #include "frontend/lists/list_building.h"
 #include "frontend/lists/list_state.h"
 #include "frontend/lists/zone_media.h"
+#include "frontend/lists/zone_media_entry.h"
 #include "platform/files/files.h"
 
 ScreenRect ScaleHotZone(int left, int top, int width, int height, int screen_width, int screen_height,
@@ -37,6 +39,20 @@ void ReloadPicture(CSprite& sprite, const std::string& file) {
     sprite.Reload(g_DxDisplay.m_pDD7, file, g_DxDisplay.m_pBack, g_DxDisplay.m_pPrimary, false, true);
 }
 
+// The angle, mirror, flip, clip size (the layout's resolution) and mask of a picture or scrolling
+// text item; the mask only for an item that does not move.
+void SetUpTurnClipAndMask(CSprite& sprite, const CLayoutItem& item) {
+    sprite.m_fAngle = static_cast<float>(item.m_nAngle);
+    sprite.m_bMirrorLeftRight = item.m_nMirrored != 0;
+    sprite.m_bMirrorUpDown = item.m_nFlipped != 0;
+    sprite.m_nTargetWidth = g_Config.m_nLayoutResolutionX;
+    sprite.m_nTargetHeight = g_Config.m_nLayoutResolutionY;
+    const std::string mask = g_Config.m_strLayoutDir + item.m_strImageMaskFileName;
+    if (item.m_nUseImageMask < 0 && item.m_nSpeed == 0 && !item.m_strImageMaskFileName.empty() &&
+        nivora::files::FileExists(mask))
+        sprite.LoadMask(mask);
+}
+
 // A picture item (custom0, custom3, custom4, images, reflections) into its sprite.
 void SetUpPicture(CSprite& sprite, const CLayoutItem& item, bool framed, bool work_surface) {
     const std::string& dir = g_Config.m_strLayoutDir;
@@ -46,18 +62,11 @@ void SetUpPicture(CSprite& sprite, const CLayoutItem& item, bool framed, bool wo
         sprite.m_nFrameWidth = item.m_nFrameWidth;
     }
     ReloadPicture(sprite, dir + item.m_strImageFileName);
+    sprite.m_bAlphaMask = item.m_nGradualMask != 0 ? 1 : 0;
     sprite.SetColorKey(TransparentColor(), 0, item.m_nUseTransparentColor != 0);
     sprite.Place(item.m_nLeft, item.m_nTop, item.m_nWidth, item.m_nHeight);
     if (work_surface) sprite.CreateWorkSurface(g_Config.m_nLayoutResolutionX, g_Config.m_nLayoutResolutionY);
-    sprite.m_fAngle = static_cast<float>(item.m_nAngle);
-    sprite.m_bMirrorLeftRight = item.m_nMirrored != 0;
-    sprite.m_bMirrorUpDown = item.m_nFlipped != 0;
-    sprite.m_nTargetWidth = g_Config.m_nLayoutResolutionX;
-    sprite.m_nTargetHeight = g_Config.m_nLayoutResolutionY;
-    const std::string mask = dir + item.m_strImageMaskFileName;
-    if (item.m_nUseImageMask < 0 && item.m_nSpeed == 0 && !item.m_strImageMaskFileName.empty() &&
-        nivora::files::FileExists(mask))
-        sprite.LoadMask(mask);
+    SetUpTurnClipAndMask(sprite, item);
 }
 
 void SetUpBackground(const CLayoutItem& item) {
@@ -74,9 +83,8 @@ void SetUpBackground(const CLayoutItem& item) {
     const std::string mask = dir + item.m_strImageMaskFileName;
     if (item.m_nUseImageMask < 0 && !item.m_strImageMaskFileName.empty() && nivora::files::FileExists(mask))
         g_LayoutBackground.LoadMask(mask);
-    const std::string video = dir + "Layout.avi";
-    g_bLayoutVideo = nivora::files::FileExists(video) && g_aVideoStreams[11].Open(video) > 0;
-    if (g_bLayoutVideo && item.m_nVideoRunOnce != 0) g_aVideoStreams[11].SetLoop(false);
+    g_bLayoutVideo = LoadLayoutIntroVideo();
+    if (g_bLayoutVideo && item.m_nVideoRunOnce != 0) g_aVideoStreams[kLayoutBackgroundVideoSlot].SetLoop(false);
 }
 
 void SetUpImageVideo(int n, const CLayoutItem& item) {
@@ -93,6 +101,7 @@ void SetUpScrollText(CScrollText& text, const CLayoutItem& item) {
     text.m_nFrameWidth = item.m_nFrameWidth;
     text.Reload(g_DxDisplay.m_pDD7, g_Config.m_strLayoutDir + item.m_strImageFileName, g_DxDisplay.m_pBack,
                 g_DxDisplay.m_pPrimary, false, true);
+    text.m_bAlphaMask = item.m_nGradualMask != 0 ? 1 : 0;
     text.SetGlyphGrid(item.m_nBitmapFontWidth, item.m_nBitmapFontHeight, item.m_nNbCharByRow);
     text.SetText(item.m_strDefaultText);
     text.CreateBlank(item.m_nWidth, item.m_nHeight);
@@ -100,9 +109,7 @@ void SetUpScrollText(CScrollText& text, const CLayoutItem& item) {
     text.SetColorKey(TransparentColor(), 0, item.m_nUseTransparentColor != 0);
     text.SetBackgroundColor(TransparentColor());
     text.CreateWorkSurface(g_Config.m_nLayoutResolutionX, g_Config.m_nLayoutResolutionY);
-    text.m_fAngle = static_cast<float>(item.m_nAngle);
-    text.m_bMirrorLeftRight = item.m_nMirrored != 0;
-    text.m_bMirrorUpDown = item.m_nFlipped != 0;
+    SetUpTurnClipAndMask(text, item);
 }
 
 ZoneFlags OptionsOf(const CLayoutItem& item) {
@@ -120,8 +127,7 @@ void LoadClassicLayout(ILayoutListSetup& lists) {
         g_LayoutBackground.Load(g_DxDisplay.m_pDD7, dir + "Layout.png", g_DxDisplay.m_pBack, g_DxDisplay.m_pPrimary);
         g_LayoutBackground.SetColorKey(TransparentColor(), 0, true);
         g_LayoutBackground.MoveTo(0, 0);
-        const std::string video = dir + "Layout.avi";
-        g_bLayoutVideo = nivora::files::FileExists(video) && g_aVideoStreams[11].Open(video) > 0;
+        g_bLayoutVideo = LoadLayoutIntroVideo();
     }
     struct Custom {
         bool shown;
@@ -146,6 +152,8 @@ void LoadClassicLayout(ILayoutListSetup& lists) {
         sprite.CreateWorkSurface(g_Config.m_nLayoutResolutionX, g_Config.m_nLayoutResolutionY);
     }
     LoadLayoutGameList(false);
+    // Every game excluded: the list shows its placeholder and the scripts hear nothing of it.
+    if (g_GameList.IsEmpty()) g_bScriptsSuspended = true;
     if (g_bMarqueeListMode) lists.SetUpFixedPictureList();
     if (g_bTextListMode) lists.SetUpFixedTextList();
     lists.FillWidgetFromGameList();

@@ -104,6 +104,25 @@ CListCacheBound CurrentCacheBound() {
     return bound;
 }
 
+namespace {
+
+// Without the names' cache the extensions' cache still gives the entries of the list in memory their
+// extensions, line by line; a file whose lines do not pair up with those entries is left unread,
+// so no entry is ever launched with another entry's extension.
+void TakeExtensionCacheAlone(const std::string& path, std::size_t limit) {
+    const auto ext_bytes = files::ReadWholeFile(path, limit);
+    if (!ext_bytes) return;
+    std::vector<std::string> exts = files::SplitLines(*ext_bytes);
+    if (exts.size() != static_cast<std::size_t>(g_GameList.GetCount())) {
+        ListDebugLog("Extension cache without its list does not match the list: " + path);
+        return;
+    }
+    std::vector<CGameEntry>& entries = g_GameList.MutableEntries();
+    for (std::size_t i = 0; i < exts.size(); ++i) entries[i].m_strExt = std::move(exts[i]);
+}
+
+}  // namespace
+
 bool LoadGameListCache() {
     if (g_Config.m_bUseEnhanceList == "YES") return true;
     if (IsPlugAndPlayChooserConfig()) return false;
@@ -112,7 +131,10 @@ bool LoadGameListCache() {
     // A cache longer than what its list can hold is stale (or not ours): it is refused unread.
     const CListCacheBound bound = CurrentCacheBound();
     const auto bytes = files::ReadWholeFile(name + ".dynagamelst", bound.m_nNameBytes);
-    if (!bytes) return false;
+    if (!bytes) {
+        TakeExtensionCacheAlone(name + ".dynaextlst", bound.m_nExtBytes);
+        return false;
+    }
     auto names = ParseGameListCache(*bytes, CurrentCacheHeader(), g_Config.m_bTestFolderTime == "YES");
     // A cache that does not match leaves the list as it was, for the build that follows.
     if (!names || names->size() > bound.m_nEntries) return false;

@@ -16,7 +16,7 @@ CApplication::CApplication()
     : m_Overlay({m_Queue, m_Launch, m_Music, m_Videos, m_Display, m_Lights, m_Pending, m_Pending, m_Processes, m_Sounds,
                  m_Render}),
       m_Notice(m_Display),
-      m_ListHost(m_Overlay, m_Sounds, m_Pending),
+      m_ListHost(m_Overlay, m_Sounds),
       m_Screens({m_Launch, m_Music, m_Videos, m_Sounds, m_Display, m_Overlay, m_Pending, m_Lights, m_Pending}),
       m_Launch({m_Queue, m_Screens, m_Music, m_Videos, m_Sounds, m_Display, m_Overlay, m_Pending, m_Lights}),
       m_Startup({m_Queue, m_Screens, m_Launch, m_Music, m_Display}),

@@ -16,8 +16,6 @@ void CPendingOperations::RunOnInitConfig() { Reached("ConfigScript.RunOnInitConf
 void CPendingOperations::RunSection(ConfigScriptSection) { Reached("ConfigScript.RunSection"); }
 void CPendingOperations::RunOnControlAction() { Reached("ConfigScript.RunOnControlAction"); }
 void CPendingOperations::RunOnInputTest() { Reached("ConfigScript.RunOnInputTest"); }
-bool CPendingOperations::Suspended() { Reached("ConfigScript.Suspended"); return false; }
-void CPendingOperations::Resume() { Reached("ConfigScript.Resume"); }
 void CPendingOperations::SetSelectedGame(const std::string&, int) { Reached("ConfigScript.SetSelectedGame"); }
 void CPendingOperations::SetPluginSelectedGame(int, const std::string&, int) {
     Reached("ConfigScript.SetPluginSelectedGame");

@@ -28,8 +28,6 @@ public:
     void RunSection(ConfigScriptSection section) override;
     void RunOnControlAction() override;
     void RunOnInputTest() override;
-    bool Suspended() override;
-    void Resume() override;
     void SetSelectedGame(const std::string& key, int index) override;
     void SetPluginSelectedGame(int slot, const std::string& key, int index) override;
     bool PluginReady(int slot) override;

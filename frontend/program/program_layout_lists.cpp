@@ -94,11 +94,15 @@ void CProgramLayoutLists::SetUpItemPictureList(const CLayoutItem& item) {
 
 void CProgramLayoutLists::FillWidgetFromGameList() {
     RebuildListView();
-    // A fixed selection row below a short list puts the first game on that row.
+    // A fixed selection row below a short list puts the first game on that row (top negative).
     for (const CLayoutItem& item : g_Config.m_aDrawOrder) {
-        if (item.m_nType != LAYOUT_ITEM_LISTTXT || item.m_nFixSelection == 0) continue;
-        const int count = g_GameTextList.GetCount();
-        if (count < item.m_nSelectionPos) g_GameTextList.SetTop(count - item.m_nSelectionPos);
+        if (item.m_nFixSelection == 0) continue;
+        IListWidget* widget = item.m_nType == LAYOUT_ITEM_LISTTXT ? static_cast<IListWidget*>(&g_GameTextList)
+                              : item.m_nType == LAYOUT_ITEM_LIST  ? static_cast<IListWidget*>(&g_MarqueeList)
+                                                                  : nullptr;
+        if (widget == nullptr) continue;
+        const int count = widget->GetCount();
+        if (count < item.m_nSelectionPos) widget->SetTop(count - item.m_nSelectionPos);
     }
 }
 

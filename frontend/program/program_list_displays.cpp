@@ -7,7 +7,6 @@
 #include "frontend/core/overlay_screens.h"
 #include "frontend/core/ui_sound_player.h"
 #include "frontend/display/dx_display.h"
-#include "frontend/scripting/config_script.h"
 
 void CProgramNoticeDisplay::Clear(std::uint32_t colour) { g_DxDisplay.Clear(colour); }
 
@@ -28,4 +27,4 @@ void CProgramListHost::FilterBackspace() { m_Overlay.FilterBackspace(); }
 void CProgramListHost::PlayUiSound(const std::string& name) { m_Sounds.Play(name); }
 bool CProgramListHost::RemoveFromMusicQueue(const std::string& key) { return g_aJukeboxQueue.Remove(key); }
 void CProgramListHost::AddCredit() { ++g_nCredits; }
-void CProgramListHost::ResumeScripts() { m_Script.Resume(); }
+void CProgramListHost::ResumeScripts() { g_bScriptsSuspended = false; }

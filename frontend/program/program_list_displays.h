@@ -6,7 +6,6 @@
 #include "frontend/lists/first_use_notice.h"
 #include "frontend/lists/list_host.h"
 
-class IConfigScript;
 class IDisplayControl;
 class IOverlayScreens;
 class IUiSoundPlayer;
@@ -27,8 +26,7 @@ private:
 
 class CProgramListHost final : public IListHost {
 public:
-    CProgramListHost(IOverlayScreens& overlay, IUiSoundPlayer& sounds, IConfigScript& script)
-        : m_Overlay(overlay), m_Sounds(sounds), m_Script(script) {}
+    CProgramListHost(IOverlayScreens& overlay, IUiSoundPlayer& sounds) : m_Overlay(overlay), m_Sounds(sounds) {}
 
     bool IsFilterMode() const override;
     void FilterBackspace() override;
@@ -40,5 +38,4 @@ public:
 private:
     IOverlayScreens& m_Overlay;
     IUiSoundPlayer& m_Sounds;
-    IConfigScript& m_Script;
 };

@@ -3,6 +3,7 @@
 #include "frontend/core/display_control.h"
 #include "frontend/core/external_commands.h"
 #include "frontend/core/front_end_config.h"
+#include "frontend/core/front_end_state.h"
 #include "frontend/core/layout_loading.h"
 #include "frontend/core/lights.h"
 #include "frontend/core/music_player.h"
@@ -77,7 +78,7 @@ bool CProgramScreenHost::ConfigScriptReady() { return m_Parts.script.Ready(); }
 void CProgramScreenHost::BindScriptObjects() { m_Parts.script.BindObjects(); }
 void CProgramScreenHost::PreprocessConfigScript(const std::string& text) { m_Parts.script.Preprocess(text); }
 void CProgramScreenHost::RunOnInitConfig() { m_Parts.script.RunOnInitConfig(); }
-bool CProgramScreenHost::ScriptsSuspended() { return m_Parts.script.Suspended(); }
+bool CProgramScreenHost::ScriptsSuspended() { return g_bScriptsSuspended; }
 void CProgramScreenHost::PublishListStateToPlugins() { m_Parts.plugins.PublishListState(); }
 
 void CProgramScreenHost::LoadItemLayout(bool keep_game_list) {

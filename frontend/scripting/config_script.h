@@ -23,8 +23,6 @@ public:
     virtual void RunSection(ConfigScriptSection section) = 0;
     virtual void RunOnControlAction() = 0;
     virtual void RunOnInputTest() = 0;
-    virtual bool Suspended() = 0;
-    virtual void Resume() = 0;
 
     virtual void SetSelectedGame(const std::string& key, int index) = 0;
     virtual void SetPluginSelectedGame(int slot, const std::string& key, int index) = 0;

@@ -9,6 +9,7 @@
 
 #include "platform/sound/audio_output.h"
 #include "platform/sound/private/mixer.h"
+#include "platform/sound/private/play_log_note.h"
 
 namespace nivora::sound {
 namespace {
@@ -72,11 +73,13 @@ bool PlayMusic(const std::filesystem::path& path, bool repeat, std::string* erro
     }
     g_music = music;
     g_repeat = repeat;
+    detail::NotePlay("music " + path.filename().string());
     return true;
 }
 
 void StopMusic() {
     std::lock_guard lock(g_mutex);
+    if (g_music != nullptr) detail::NotePlay("stop music");
     CloseLocked();
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/sound/audio_output.h"
 #include "platform/sound/private/mixer.h"
+#include "platform/sound/private/play_log_note.h"
 
 namespace nivora::sound {
 namespace {
@@ -62,6 +63,7 @@ bool PlayUiSound(const std::filesystem::path& path, std::string* error) {
         }
         return false;
     }
+    detail::NotePlay("sound " + path.filename().string());
     return true;
 }
 

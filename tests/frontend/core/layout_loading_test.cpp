@@ -76,4 +76,36 @@ TEST(ItemLayoutLoader, ClickZonesListsAndImageVideoFlags) {
     EXPECT_EQ(g_aHotZoneActions[1], "NEXTPAGE");
 }
 
+TEST(ItemLayoutLoader, PicturesAndScrollTextsTakeTheirGradualMaskAndTheLayoutsClipSize) {
+    g_Config = CFrontEndConfig("Nivora.cfg");
+    g_Config.ParseLayoutText(ItemLayout("image1_visible=-1\r\nimage1_gradualmask=-1\r\nimage2_visible=-1\r\n"
+                                        "scrolltext1_visible=-1\r\nscrolltext1_gradualmask=-1\r\n"
+                                        "scrolltext1_width=100\r\nscrolltext1_height=20\r\n"),
+                             LayoutFolder::None());
+    g_aLayoutSprites[5].m_bAlphaMask = 0;
+    g_aLayoutSprites[6].m_bAlphaMask = 1;  // left over from the layout before
+    g_aScrollTextSprites[0].m_bAlphaMask = 0;
+    g_aScrollTextSprites[0].m_nTargetWidth = 0;
+    RecordingListSetup lists;
+    LoadItemLayout(lists, true);
+    EXPECT_EQ(g_aLayoutSprites[5].m_bAlphaMask, 1);
+    EXPECT_EQ(g_aLayoutSprites[6].m_bAlphaMask, 0);
+    EXPECT_EQ(g_aScrollTextSprites[0].m_bAlphaMask, 1);
+    EXPECT_EQ(g_aScrollTextSprites[0].m_nTargetWidth, 800);
+    EXPECT_EQ(g_aScrollTextSprites[0].m_nTargetHeight, 600);
+}
+
+TEST(ClassicLayoutLoader, AnEmptyListSuspendsTheScripts) {
+    g_Config = CFrontEndConfig("Nivora.cfg");
+    g_Config.m_strRomDir = "no such folder\\";
+    g_Config.m_bDynaList = "NO";
+    g_bScriptsSuspended = false;
+    g_bMarqueeListMode = false;
+    g_bTextListMode = true;
+    RecordingListSetup lists;
+    LoadClassicLayout(lists);
+    EXPECT_TRUE(g_bScriptsSuspended);
+    EXPECT_EQ(lists.calls, (std::vector<std::string>{"fixed text list", "fill"}));
+}
+
 }  // namespace

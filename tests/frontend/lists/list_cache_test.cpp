@@ -338,3 +338,18 @@ TEST_F(ListTest, AFailedWriteKeepsTheOldFile) {
 }
 
 }  // namespace
+
+TEST_F(ListTest, ExtensionCacheAloneGivesTheListItsExtensionsOnlyWhenTheyPairUp) {
+    AddRoms({"pacman.zip", "galaga.zip"});
+    RunConfiguredScan();
+    ASSERT_EQ(Names(g_GameList), (std::vector<std::string>{"galaga", "pacman"}));
+    dir.Write("Arcade.cfg.dynaextlst", "7z\r\nrar\r\n");
+    // No names' cache: no cache, but its extensions replace the list's.
+    EXPECT_FALSE(LoadGameListCache());
+    EXPECT_EQ(Names(g_GameList), (std::vector<std::string>{"galaga", "pacman"}));
+    EXPECT_EQ(Exts(g_GameList), (std::vector<std::string>{"7z", "rar"}));
+    // A file of another length would give entries another entry's extension: it is left unread.
+    dir.Write("Arcade.cfg.dynaextlst", "zip\r\n");
+    EXPECT_FALSE(LoadGameListCache());
+    EXPECT_EQ(Exts(g_GameList), (std::vector<std::string>{"7z", "rar"}));
+}

@@ -70,6 +70,24 @@ TEST(MameListing, DamagedXmlReportsTheLine) {
     EXPECT_FALSE(ReadMameListing("/no/such/listing.xml", [](const MachineRecord&) { return true; }).ok);
 }
 
+TEST(MameListing, DefaultsFromTheListingsOwnDtdCount) {
+    // MAME's listing declares attribute defaults in its internal DTD; a default "yes" of runnable
+    // keeps a set, a set that says runnable="no" is still skipped.
+    const std::string text =
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE mame [\n<!ELEMENT mame (machine+)>\n"
+        "<!ATTLIST machine name CDATA #REQUIRED>\n<!ATTLIST machine isbios (yes|no) \"no\">\n"
+        "<!ATTLIST machine isdevice (yes|no) \"no\">\n<!ATTLIST machine runnable (yes|no) \"yes\">\n]>\n"
+        "<mame><machine name=\"a\"><input players=\"1\"/></machine><machine name=\"b\" runnable=\"no\"/></mame>";
+    std::vector<std::string> names;
+    const auto s = ReadMameListingText(text, [&](const MachineRecord& g) {
+        names.push_back(g.name);
+        return true;
+    });
+    EXPECT_TRUE(s.ok) << s.error;
+    EXPECT_EQ(names, std::vector<std::string>{"a"});
+    EXPECT_EQ(s.skipped, 1u);
+}
+
 TEST(MameListing, CallbackStopsTheReading) {
     int seen = 0;
     const auto s = ReadMameListingText("<mame><game name=\"a\"/><game name=\"b\"/><game name=\"c\"/></mame>",
