@@ -17,6 +17,7 @@
 #include "frontend/program/program_overlay_screens.h"
 #include "frontend/program/program_render_services.h"
 #include "frontend/program/program_screen_host.h"
+#include "frontend/program/program_scripting.h"
 #include "frontend/program/program_startup_host.h"
 #include "frontend/lists/start_lists.h"
 #include "platform/events/message_queue.h"
@@ -44,6 +45,7 @@ private:
 
     // The concerns, each one object.
     CPendingOperations m_Pending;
+    CProgramScripting m_Scripting;
     CProgramDisplayControl m_Display;
     CProgramMusic m_Music;
     CProgramVideoSlots m_Videos;

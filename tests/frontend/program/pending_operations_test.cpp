@@ -68,27 +68,12 @@ TEST(PendingOperations, TheListOnlyShrinks) {
     EXPECT_EQ(in_source.size(), checked_in.size());
 }
 
-TEST(PendingOperations, EachTracesItsNameOnceAndAnswersAsACabinetWithoutIt) {
+TEST(PendingOperations, EachTracesItsNameOnce) {
     TraceRecorder trace;
     CPendingOperations pending;
-    IConfigScript& script = pending;
-    IPluginEvents& plugins = pending;
     for (int i = 0; i < 3; ++i) {
         pending.RunScreenSaver();
-        EXPECT_FALSE(script.Ready());
-        EXPECT_FALSE(plugins.RaiseKeyPressed());  // no plug-in consumes the key
     }
     EXPECT_EQ(trace.Count("#PENDING Overlay.RunScreenSaver\r\n"), 1);
-    EXPECT_EQ(trace.Count("#PENDING ConfigScript.Ready\r\n"), 1);
-    EXPECT_EQ(trace.Count("#PENDING Plugins.RaiseKeyPressed\r\n"), 1);
-    EXPECT_EQ(trace.lines.size(), 3u);
-}
-
-TEST(PendingOperations, PluginEventsKeepTheirTraceLineEveryTime) {
-    TraceRecorder trace;
-    CPendingOperations pending;
-    pending.RaiseRunGame();
-    pending.RaiseRunGame();
-    EXPECT_EQ(trace.Count("\r\n#PLUGIN:_RunGame"), 2);
-    EXPECT_EQ(trace.Count("#PENDING Plugins.RaiseRunGame\r\n"), 1);
+    EXPECT_EQ(trace.lines.size(), 1u);
 }
