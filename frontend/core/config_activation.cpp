@@ -149,7 +149,6 @@ int ActivateConfiguration(IActivationHost& host, std::string name) {
     if (!StageScreen(name, staged)) return 0;
 
     g_strActiveConfigName = name;
-    host.ReloadPlugins(name);
     g_aHotZoneRects.fill(HotZoneRect{});
     // The pictures unpacked for the screen left go, unless the new screen uses the same layout folder
     // (its check has just unpacked them again).
@@ -165,6 +164,8 @@ int ActivateConfiguration(IActivationHost& host, std::string name) {
 
     g_bUiSoundEnabled = false;
     g_Config = staged.config;
+    // The plug-in slots are filled from the settings of the configuration just read.
+    host.ReloadPlugins(g_strActiveConfigName);
     g_bLayoutHasSubFolders = HasSubFolder(g_Config.m_strLayoutDir);
     if (g_Config.m_bLedWizEnabled == "YES") host.StartLights();
     if (g_Config.m_bGpWizEnabled == "YES") host.SetGpWizBoardsToFrontEndMode();

@@ -32,6 +32,14 @@ public:
     // Whether the board with identifier DEVICE_ID is attached (the diagnostics): the LED-Wiz boards
     // 0xF0 to 0xFF and the GP-Wiz49 encoders 7 to 10.
     virtual bool DeviceFound(int device_id) = 0;
+    // The script methods: they act at once, whatever the settings say and whether a light sequence
+    // runs. Boards are numbered 1 to 16; LEDWIZ_Init answers whether the board is open.
+    virtual bool LEDWIZ_Init(int board) = 0;
+    virtual void LEDWIZ_ClearStates() = 0;
+    virtual void LEDWIZ_ClearProfiles() = 0;
+    virtual void LEDWIZ_SetState(int board, int port, bool on) = 0;
+    virtual void LEDWIZ_SetIntensity(int board, int port, int level) = 0;
+    virtual void LEDWIZ_Send() = 0;
     // The exit: a running light sequence ends (it is given a few seconds), every output goes off
     // and nothing reaches the boards afterwards.
     virtual void ShutDown() = 0;

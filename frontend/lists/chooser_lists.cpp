@@ -147,8 +147,7 @@ void SetUpChooserList(CTextList& list, int kind) {
     const bool configurations = kind == kChooserConfigurations;
     const std::string extension = configurations ? ".cfg" : ".dat";
     for (const std::string& file : configurations ? g_aConfigFiles : g_aDatFiles) {
-        const auto dot = file.rfind('.');
-        const std::string item = (dot == std::string::npos ? file : file.substr(0, dot)) + extension;
+        const std::string item = NameBeforeLastDot(file) + extension;
         list.AddItem(item, item);
     }
 }

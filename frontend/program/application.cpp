@@ -4,6 +4,7 @@
 #include "frontend/core/window_procedure.h"
 #include "frontend/display/avi_player.h"
 #include "frontend/display/dx_display.h"
+#include "frontend/display/main_screen_paint.h"
 #include "frontend/display/gdi_text.h"
 #include "frontend/display/video_stream.h"
 #include "frontend/lists/first_use_notice.h"
@@ -13,16 +14,17 @@
 #include "platform/video/display.h"
 
 CApplication::CApplication()
-    : m_Overlay({m_Queue, m_Launch, m_Music, m_Videos, m_Display, m_Lights, m_Pending, m_Pending, m_Processes, m_Sounds,
+    : m_Scripting([this] { m_Queue.PostQuit(0); }, [this] { PaintMainScreen(m_Render); }),
+      m_Overlay({m_Queue, m_Launch, m_Music, m_Videos, m_Display, m_Lights, m_Scripting, m_Processes, m_Sounds,
                  m_Render}),
       m_Notice(m_Display),
       m_ListHost(m_Overlay, m_Sounds),
-      m_Screens({m_Launch, m_Music, m_Videos, m_Sounds, m_Display, m_Overlay, m_Pending, m_Lights, m_Pending}),
-      m_Launch({m_Queue, m_Screens, m_Music, m_Videos, m_Sounds, m_Display, m_Overlay, m_Pending, m_Lights}),
-      m_Startup({m_Queue, m_Screens, m_Launch, m_Music, m_Display}),
-      m_Render(m_Pending, m_Overlay),
-      m_FrontEnd({m_Queue, m_Launch, m_Render, m_Music, m_Videos, m_Display, m_Overlay, m_Pending, m_Lights,
-                  m_Pending}),
+      m_Screens({m_Launch, m_Music, m_Videos, m_Sounds, m_Display, m_Overlay, m_Scripting, m_Lights, m_Scripting}),
+      m_Launch({m_Queue, m_Screens, m_Music, m_Videos, m_Sounds, m_Display, m_Overlay, m_Scripting, m_Lights}),
+      m_Startup({m_Queue, m_Screens, m_Launch, m_Music, m_Display, m_Overlay}),
+      m_Render(m_Scripting, m_Overlay),
+      m_FrontEnd({m_Queue, m_Launch, m_Render, m_Music, m_Videos, m_Display, m_Overlay, m_Scripting, m_Lights,
+                  m_Scripting}),
       m_Context{m_FrontEnd.Services(), m_Queue, [this](int low, int high) { return m_Display.Random(low, high); },
                 [this](unsigned ms) { m_Display.SleepMs(ms); }} {
     m_Queue.SetSource(&m_Events);
@@ -39,7 +41,7 @@ CApplication::~CApplication() {
     m_Queue.SetSource(nullptr);
 }
 
-StartupResult CApplication::Start() { return InitFrontEnd({m_Startup, m_Lists, m_Pending}); }
+StartupResult CApplication::Start() { return InitFrontEnd({m_Startup, m_Lists, m_Scripting}); }
 
 void CApplication::FrameStep() { RunFrameStep(m_Context); }
 

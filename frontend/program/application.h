@@ -7,7 +7,6 @@
 
 #include "frontend/core/startup.h"
 #include "frontend/core/window_procedure.h"
-#include "frontend/program/pending_operations.h"
 #include "frontend/program/program_display_control.h"
 #include "frontend/program/program_front_end.h"
 #include "frontend/program/program_launch.h"
@@ -17,6 +16,7 @@
 #include "frontend/program/program_overlay_screens.h"
 #include "frontend/program/program_render_services.h"
 #include "frontend/program/program_screen_host.h"
+#include "frontend/program/program_scripting.h"
 #include "frontend/program/program_startup_host.h"
 #include "frontend/lists/start_lists.h"
 #include "platform/events/message_queue.h"
@@ -43,7 +43,7 @@ private:
     nivora::events::MessageQueue m_Queue;
 
     // The concerns, each one object.
-    CPendingOperations m_Pending;
+    CProgramScripting m_Scripting;
     CProgramDisplayControl m_Display;
     CProgramMusic m_Music;
     CProgramVideoSlots m_Videos;

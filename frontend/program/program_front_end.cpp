@@ -19,6 +19,7 @@
 #include "frontend/lists/chooser_lists.h"
 #include "frontend/lists/game_text_list.h"
 #include "frontend/lists/list_building.h"
+#include "frontend/lists/list_files.h"
 #include "frontend/lists/list_cache.h"
 #include "frontend/lists/list_state.h"
 #include "frontend/lists/list_views.h"
@@ -142,9 +143,7 @@ void CProgramFrontEnd::StepJukeboxQueue() {
     if (music ? m_Parts.music.Playing() : (!video || m_Parts.videos.FullScreenPlaying())) return;
     const int last = g_aJukeboxQueue.GetCount() - 1;
     const std::string item = g_aJukeboxQueue.GetAt(last);
-    const auto dot = item.rfind('.');
-    const std::string file = g_Config.m_strRomDir + (dot == std::string::npos ? item : item.substr(0, dot)) + "." +
-                             g_Config.m_strRomExtension;
+    const std::string file = g_Config.m_strRomDir + NameBeforeLastDot(item) + "." + g_Config.m_strRomExtension;
     // Each row plays once, so that its end lets the next one play.
     if (music) m_Parts.music.Start(file, false);
     else m_Parts.videos.PlayFullScreen(file);

@@ -55,6 +55,23 @@ void CProgramLights::PlayEvent(LightEvent event) {
     }
 }
 
+bool CProgramLights::LEDWIZ_Init(int board) { return !m_bShutDown && m_Lighting.LEDWIZ_Init(board); }
+void CProgramLights::LEDWIZ_ClearStates() {
+    if (!m_bShutDown) m_Lighting.LEDWIZ_ClearStates();
+}
+void CProgramLights::LEDWIZ_ClearProfiles() {
+    if (!m_bShutDown) m_Lighting.LEDWIZ_ClearProfiles();
+}
+void CProgramLights::LEDWIZ_SetState(int board, int port, bool on) {
+    if (!m_bShutDown) m_Lighting.LEDWIZ_SetState(board, port, on);
+}
+void CProgramLights::LEDWIZ_SetIntensity(int board, int port, int level) {
+    if (!m_bShutDown) m_Lighting.LEDWIZ_SetIntensity(board, port, level);
+}
+void CProgramLights::LEDWIZ_Send() {
+    if (!m_bShutDown) m_Lighting.LEDWIZ_Send();
+}
+
 void CProgramLights::ShutDown() {
     if (m_bShutDown.exchange(true)) return;
     m_Lighting.ShutDownLights(kExitLightWaitMs);

@@ -33,6 +33,12 @@ public:
     void PlayEvent(LightEvent event) override;
     void AllOff() override;
     bool DeviceFound(int device_id) override;
+    bool LEDWIZ_Init(int board) override;
+    void LEDWIZ_ClearStates() override;
+    void LEDWIZ_ClearProfiles() override;
+    void LEDWIZ_SetState(int board, int port, bool on) override;
+    void LEDWIZ_SetIntensity(int board, int port, int level) override;
+    void LEDWIZ_Send() override;
     void ShutDown() override;
 
 private:

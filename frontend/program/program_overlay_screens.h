@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "frontend/core/exit_sequence.h"
@@ -16,7 +17,6 @@
 #include "platform/events/message_queue.h"
 #include "platform/process/launcher.h"
 
-class CPendingOperations;
 class CProgramLaunch;
 class IDisplayControl;
 class IRenderServices;
@@ -38,7 +38,6 @@ struct OverlayParts {
     IDisplayControl& display;
     ILights& lights;
     IPluginEvents& plugins;
-    CPendingOperations& pending;
     nivora::process::Launcher& processes;
     IUiSoundPlayer& sounds;
     IRenderServices& render;  // built after this; used only once the program runs
@@ -51,6 +50,7 @@ public:
 
     // IOverlayScreens
     bool AskAccessPassword(const std::string& password) override;
+    bool ConfirmDeferredAccess() override;
     void ShowPleaseWait() override;
     void BeginExitPassword(PasswordPurpose purpose) override;
     void HandleExitPassword() override;
@@ -126,4 +126,5 @@ private:
     bool m_bExitPasswordAccepted = false;
     ScreenSaverState m_Saver;
     LoadingScreenState m_Loading;
+    std::optional<std::string> m_DeferredAccessCode;  // never logged or shown
 };

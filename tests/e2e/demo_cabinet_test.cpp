@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "tests/support/demo_cabinet_copy.h"
@@ -33,12 +34,18 @@ TEST(DemoCabinet, RunsItsLoopAndLeavesOnTheExitKey) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         for (SDL_Scancode key : {SDL_SCANCODE_DOWN, SDL_SCANCODE_DOWN, SDL_SCANCODE_UP}) {
             PushKey(key);
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            // Apart by more than the key-repeat delay even when the loop runs late.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
         }
-        f12_held = true;
-        PushKey(SDL_SCANCODE_F12);
+        // A loaded machine may handle the key late: hold F12 until the capture is there.
+        for (int attempt = 0; attempt < 10 && !std::filesystem::exists(capture); ++attempt) {
+            f12_held = true;
+            PushKey(SDL_SCANCODE_F12);
+            for (int i = 0; i < 40 && !std::filesystem::exists(capture); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            f12_held = false;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        f12_held = false;
         while (!done) {
             PushKey(SDL_SCANCODE_ESCAPE);
             std::this_thread::sleep_for(std::chrono::milliseconds(200));

@@ -1,13 +1,9 @@
 # Fails when the front end or the studio answers a call of an interface with an empty body or a
-# constant, or an interface gives its methods bodies of their own: what a later change builds is a
-# pending operation (frontend/program/pending_operations.cpp), every other override does its work.
+# constant, or an interface gives its methods bodies of their own: every override does its work.
 file(GLOB_RECURSE sources ${ROOT}/frontend/*.h ${ROOT}/frontend/*.cpp ${ROOT}/studio/*.h ${ROOT}/studio/*.cpp)
 set(constant "(false|true|0|-1|\\{\\}|nullptr|\"\"|std::string\\(\\))")
 set(bad "")
 foreach(f IN LISTS sources)
-  if(f MATCHES "/frontend/program/pending_operations\\.(h|cpp)$")
-    continue()
-  endif()
   file(STRINGS ${f} empty REGEX "override[ \t]*(const[ \t]*)?{[ \t]*(return[ \t]+${constant}[ \t]*;)?[ \t]*}")
   file(STRINGS ${f} defaults REGEX "virtual[ \t]+[^~(][^;]*\\)[ \t]*(const[ \t]*)?{[ \t]*(return[ \t]+${constant}[ \t]*;)?[ \t]*}")
   foreach(line IN LISTS empty defaults)

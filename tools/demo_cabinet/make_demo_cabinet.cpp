@@ -1,5 +1,5 @@
 // Builds the demo cabinet: copies the cabinet's files and draws its pictures (snapshots, marquees,
-// layout backgrounds, selection bars, a glyph sheet) and makes its ROM files, so that no art is
+// layout backgrounds, selection bars, a glyph sheet, the front end's own screens) and makes its ROM files, so that no art is
 // kept in the repository.
 //
 //   make_demo_cabinet SOURCE_FOLDER OUTPUT_FOLDER
@@ -149,6 +149,53 @@ Surface GlyphSheet(int cell) {
     return s;
 }
 
+// The filter keyboard's panel: the grid of keys the cursor moves over (rows of twelve 27-pixel keys,
+// then the six wide command keys) above the box where the typed text and the count are written.
+Surface FilterDialog() {
+    constexpr int kKey = 27;
+    Surface s(324, 200);
+    Gradient(s, 0x303050, 0x101020);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 12; ++column) {
+            int code = row * 12 + column + 48;
+            if (code > '9') code += 7;
+            const Rect key{column * kKey + 1, row * kKey + 1, (column + 1) * kKey - 1, (row + 1) * kKey - 1};
+            FillRect(s, key, 0x505080);
+            Text(s, key, std::string(1, static_cast<char>(code)), 16, 0xFFFFFF);
+        }
+    }
+    const char* commands[] = {"SPACE", "DEL", "START", "FIND", "ALL", "CLOSE"};
+    for (int column = 0; column < 6; ++column) {
+        const Rect key{column * 2 * kKey + 1, 3 * kKey + 1, (column + 1) * 2 * kKey - 1, 4 * kKey - 1};
+        FillRect(s, key, 0x805050);
+        Text(s, key, commands[column], 11, 0xFFFFFF);
+    }
+    Text(s, {0, 124, 85, 148}, "Text:", 14, 0xFFFFFF);
+    return s;
+}
+
+// A frame around a key: its inside is black, the colour key the cursor is drawn with.
+Surface KeyFrame(int w, int h, std::uint32_t rgb) {
+    Surface s(w, h);
+    FillRect(s, {0, 0, w, h}, rgb);
+    FillRect(s, {3, 3, w - 3, h - 3}, 0x000000);
+    return s;
+}
+
+// The pictures of the front end's own screens, in the program folder's "systemlayout" folder.
+bool SaveSystemLayoutPictures(const fs::path& folder) {
+    bool ok = true;
+    ok &= Save(folder / "parentalcontrol.png", Background(1024, 768, 0x402040, 0x100010, "Parental control"));
+    ok &= Save(folder / "pleasewait.png", Background(200, 100, 0x404040, 0x101010, "Please wait..."));
+    ok &= Save(folder / "selectconf.png", Background(1024, 768, 0x203040, 0x000010, "Choose a screen"));
+    ok &= Save(folder / "ConfListSelection.png", Bar(400, 40, 0xC0A020));
+    ok &= Save(folder / "ConfListBkGround.png", Bar(400, 400, 0x102040));
+    ok &= Save(folder / "filterdialog.png", FilterDialog());
+    ok &= Save(folder / "filterselection.png", KeyFrame(27, 27, 0xFFE040));
+    ok &= Save(folder / "greetingsbanner.png", Background(1024, 100, 0x204060, 0x000020, "Thank you for playing"));
+    return ok;
+}
+
 void Touch(const fs::path& file) {
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary | std::ios::trunc);
@@ -181,6 +228,7 @@ int main(int argc, char** argv) {
     ok &= Save(out / "Layouts/Classics/ListBkGround.png", Bar(300, 360, 0x103010));
     ok &= Save(out / "Layouts/Classics/missingSnapShot.png", Snapshot({"missing", "No picture"}));
     ok &= Save(out / "Layouts/Classics/MissingMarquee.png", Marquee({"missing", "No marquee"}));
+    ok &= SaveSystemLayoutPictures(out / "systemlayout");
     if (!ok) {
         std::fprintf(stderr, "cannot write the demo cabinet's pictures into %s\n", out.c_str());
         return 1;

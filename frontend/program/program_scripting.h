@@ -1,24 +1,21 @@
-// The operations whose subsystems are still to come: the configuration script's host and the
-// plug-ins' events. Each one, on its first call, writes one
-// trace line "#PENDING <name>" and then does nothing; a pending operation that answers gives the
-// answer of a cabinet without that subsystem (no script, no plug-in, no password asked). The list
-// only shrinks: every operation a later change builds leaves this class for the program's real
-// class of its concern, and the checked-in list of names in the tests goes with it.
+// The scripting concern of the program: the script host (configuration script and plug-in slots)
+// as the core, the painters and the input handling drive it.
 #pragma once
 
-#include <cstdint>
-#include <set>
-#include <string>
-#include <string_view>
+#include <functional>
 
 #include "frontend/core/plugin_events.h"
 #include "frontend/scripting/config_script.h"
+#include "frontend/scripting/script_host.h"
 #include "frontend/scripting/script_services.h"
 
-class CPendingOperations final : public IConfigScript,
-                                 public IScriptServices,
-                                 public IPluginEvents {
+class CProgramScripting final : public IConfigScript, public IScriptServices, public IPluginEvents {
 public:
+    // POST_QUIT ends the front end after a script error; PAINT_MAIN_SCREEN paints the main screen.
+    CProgramScripting(std::function<void()> post_quit, std::function<void()> paint_main_screen);
+
+    CScriptHost& Host() { return m_Host; }
+
     // IConfigScript
     bool StartEngine() override;
     bool Ready() override;
@@ -58,8 +55,8 @@ public:
     bool RaiseKeyPressed() override;
 
 private:
-    // Writes "#PENDING <NAME>" the first time NAME is reached.
-    void Reached(std::string_view name);
+    // FN for the configuration object (when its engine is ready) and every ready plug-in object.
+    void ForEveryReadyObject(const std::function<void(CScriptObject&)>& fn);
 
-    std::set<std::string, std::less<>> m_Reached;
+    CScriptHost m_Host;
 };

@@ -1,0 +1,94 @@
+#include "frontend/program/program_scripting.h"
+
+#include "frontend/core/config_loading.h"
+#include "frontend/core/front_end_config.h"
+#include "frontend/display/dx_display.h"
+
+CProgramScripting::CProgramScripting(std::function<void()> post_quit, std::function<void()> paint_main_screen)
+    : m_Host({std::move(post_quit), [] { return g_DxDisplay.m_bInitialized != 0; }, std::move(paint_main_screen)}) {}
+
+void CProgramScripting::ForEveryReadyObject(const std::function<void(CScriptObject&)>& fn) {
+    if (m_Host.ConfigScriptReady()) fn(m_Host.ConfigObject());
+    for (int slot = 0; slot < kPluginSlotCount; ++slot)
+        if (m_Host.PluginReady(slot)) fn(m_Host.PluginObject(slot));
+}
+
+bool CProgramScripting::StartEngine() {
+    m_Host.StartConfigScriptEngine();
+    return m_Host.ConfigScriptReady();
+}
+bool CProgramScripting::Ready() { return m_Host.ConfigScriptReady(); }
+
+void CProgramScripting::BindObjects() {
+    ForEveryReadyObject([](CScriptObject& object) {
+        CScriptHost::BindSharedData(object);
+        object.SetDisplay(&g_DxDisplay);
+    });
+}
+
+void CProgramScripting::Preprocess(const std::string& text) { m_Host.PreprocessConfigScript(text); }
+void CProgramScripting::RunOnInitConfig() { m_Host.RunConfigEvent(ConfigEvent::OnInitConfig); }
+void CProgramScripting::RunSection(ConfigScriptSection section) {
+    m_Host.RunConfigEvent(section == ConfigScriptSection::OnFrameDisplay ? ConfigEvent::OnFrameDisplay
+                                                                         : ConfigEvent::OnLayerDisplay);
+}
+void CProgramScripting::RunOnControlAction() { m_Host.RunConfigEvent(ConfigEvent::OnControlAction); }
+void CProgramScripting::RunOnInputTest() { m_Host.RunConfigEvent(ConfigEvent::OnInputTest); }
+
+void CProgramScripting::SetSelectedGame(const std::string& key, int index) {
+    m_Host.ConfigObject().SetSelectedGame(key, index);
+}
+void CProgramScripting::SetPluginSelectedGame(int slot, const std::string& key, int index) {
+    if (m_Host.PluginReady(slot)) m_Host.PluginObject(slot).SetSelectedGame(key, index);
+}
+bool CProgramScripting::PluginReady(int slot) { return m_Host.PluginReady(slot); }
+void CProgramScripting::SetCurrentLayer(int layer) { m_Host.ConfigObject().SetCurrentLayer(layer); }
+void CProgramScripting::RaisePluginRender() { m_Host.RaisePluginRender(); }
+
+void CProgramScripting::SetKeyCode(std::uint16_t vk) {
+    ForEveryReadyObject([vk](CScriptObject& object) { object.m_nKeyCode = vk; });
+}
+void CProgramScripting::SetPointerPosition(int x, int y) {
+    ForEveryReadyObject([x, y](CScriptObject& object) { object.SetPointerPosition(x, y); });
+}
+void CProgramScripting::SetPointerButton1(bool down) {
+    ForEveryReadyObject([down](CScriptObject& object) { object.SetPointerButton1(down ? 1 : 0); });
+}
+void CProgramScripting::SetPointerButton2(bool down) {
+    ForEveryReadyObject([down](CScriptObject& object) { object.SetPointerButton2(down ? 1 : 0); });
+}
+void CProgramScripting::SetActionKeyPressed(const std::string& word) { m_Host.ConfigObject().SetActionKeyPressed(word); }
+
+void CProgramScripting::StartConfigScriptEngine() { m_Host.StartConfigScriptEngine(); }
+void CProgramScripting::BindConfigScriptObject() { CScriptHost::BindSharedData(m_Host.ConfigObject()); }
+
+void CProgramScripting::ReloadPlugins(const std::string& active_name) {
+    g_bScriptsSuspended = false;
+    m_Host.LoadPlugins(active_name);
+    m_Host.RecreatePluginEngines();
+}
+
+void CProgramScripting::PublishConfigNames() {
+    const std::size_t at = g_strActiveConfigName.find_last_of("\\/");
+    const std::string name = at == std::string::npos ? g_strActiveConfigName : g_strActiveConfigName.substr(at + 1);
+    for (int slot = 0; slot < kPluginSlotCount; ++slot) {
+        CurrentGameValues& c = m_Host.PluginObject(slot).m_Current;
+        c.config_file_name = g_strActiveConfigName;
+        c.config_name = name;
+        c.config_title = g_Config.m_strConfigName.empty() ? name : g_Config.m_strConfigName;
+    }
+}
+
+void CProgramScripting::PublishListState() { m_Host.PublishListStateToPlugins(); }
+void CProgramScripting::RaiseLoadConfig() { m_Host.RaisePluginLoadConfig(); }
+void CProgramScripting::RaiseRunGame() { m_Host.RaisePluginRunGame(); }
+void CProgramScripting::RaiseBackToFrontEnd() { m_Host.RaisePluginBackToNivora(); }
+void CProgramScripting::RaiseListItemChanged() { m_Host.NotifyListItemChanged(); }
+void CProgramScripting::RaiseScreenSaverStart() { m_Host.RaisePluginScreenSaverStart(); }
+void CProgramScripting::RaiseScreenSaverStop() { m_Host.RaisePluginScreenSaverStop(); }
+void CProgramScripting::RaiseExit() { m_Host.RaisePluginExit(); }
+void CProgramScripting::SetActionKeyWord(const std::string& word) {
+    for (int slot = 0; slot < kPluginSlotCount; ++slot)
+        if (m_Host.PluginReady(slot)) m_Host.PluginObject(slot).SetActionKeyPressed(word);
+}
+bool CProgramScripting::RaiseKeyPressed() { return m_Host.RaisePluginKeyPressed(); }
