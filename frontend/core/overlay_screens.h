@@ -12,8 +12,12 @@ class IOverlayScreens {
 public:
     virtual ~IOverlayScreens() = default;
 
-    // The parental code of a protected screen; true when it was given.
+    // The parental code of a protected screen; true when it was given. Before the window exists
+    // nothing can be asked: the screen is let through and its code asked by ConfirmDeferredAccess.
     virtual bool AskAccessPassword(const std::string& password) = 0;
+    // The code a screen activated before the window existed still owes; true when there is none or
+    // it was given, false (with a message) when it was not.
+    virtual bool ConfirmDeferredAccess() = 0;
     virtual void ShowPleaseWait() = 0;
 
     virtual void BeginExitPassword(PasswordPurpose purpose) = 0;

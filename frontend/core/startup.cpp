@@ -155,6 +155,7 @@ StartupResult InitFrontEnd(StartupServices services) {
     g_bStartExclusive = g_Config.m_bExclusiveMode == "YES";
     g_bShowingStartWindow = true;
     host.ShowMainWindow(g_Config.m_bHideVersion == "YES");
+    if (!host.ConfirmStartScreenAccess()) return StartupResult::NoConfiguration;
     g_bShowingStartWindow = false;
 
     g_bIntroAviRunning = host.StartIntroAvi();

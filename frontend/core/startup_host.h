@@ -22,6 +22,9 @@ public:
     virtual bool InitDisplay(bool exclusive, int width, int height, int render_width, int render_height) = 0;
     // Clears the back surface and shows the window, with the version banner unless HIDE_BANNER.
     virtual void ShowMainWindow(bool hide_banner) = 0;
+    // A start screen protected by a code was activated before the window existed: its code is asked
+    // now. False when it was not given (the front end then ends, since there is no earlier screen).
+    virtual bool ConfirmStartScreenAccess() = 0;
 
     virtual bool StartIntroAvi() = 0;
     virtual void PlayIntroVideo(const std::string& file, bool with_sound) = 0;

@@ -21,7 +21,7 @@ CApplication::CApplication()
       m_ListHost(m_Overlay, m_Sounds),
       m_Screens({m_Launch, m_Music, m_Videos, m_Sounds, m_Display, m_Overlay, m_Scripting, m_Lights, m_Scripting}),
       m_Launch({m_Queue, m_Screens, m_Music, m_Videos, m_Sounds, m_Display, m_Overlay, m_Scripting, m_Lights}),
-      m_Startup({m_Queue, m_Screens, m_Launch, m_Music, m_Display}),
+      m_Startup({m_Queue, m_Screens, m_Launch, m_Music, m_Display, m_Overlay}),
       m_Render(m_Scripting, m_Overlay),
       m_FrontEnd({m_Queue, m_Launch, m_Render, m_Music, m_Videos, m_Display, m_Overlay, m_Scripting, m_Lights,
                   m_Scripting}),

@@ -199,9 +199,9 @@ bool CProgramOverlayScreens::AskAccessPassword(const std::string& password) {
     g_dwLastPollTick = nivora::sys::TickCount();
     m_Parts.display.SleepMs(kAccessPasswordSettleMs);
     if (!DisplayUp()) {
-        // Nothing can be asked before the window exists; the start-up asks again once it does.
-        nivora::sys::Trace("Access code asked before the display is up: refused\r\n");
-        return false;
+        // Nothing can be asked before the window exists; the start-up asks once it does.
+        m_DeferredAccessCode = password;
+        return true;
     }
     nivora::sys::Trace("Access code asked\r\n");
     CPasswordEntry entry(' ');
@@ -296,6 +296,17 @@ void CProgramOverlayScreens::HandleGameInfoKey(std::uint16_t vk) {
         g_bChooserOpen = false;
         g_bGameInfoMode = false;
     }
+}
+
+bool CProgramOverlayScreens::ConfirmDeferredAccess() {
+    if (!m_DeferredAccessCode) return true;
+    const std::string code = *m_DeferredAccessCode;
+    m_DeferredAccessCode.reset();
+    if (AskAccessPassword(code)) return true;
+    nivora::sys::ShowMessage("This screen is protected by a code, and the code was not given.", "Nivora",
+                             nivora::sys::MessageButtons::Ok, nivora::sys::MessageAnswer::Ok,
+                             nivora::sys::MessageIcon::Warning);
+    return false;
 }
 
 // ---- Status screens -----------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "frontend/core/exit_sequence.h"
@@ -48,6 +49,7 @@ public:
 
     // IOverlayScreens
     bool AskAccessPassword(const std::string& password) override;
+    bool ConfirmDeferredAccess() override;
     void ShowPleaseWait() override;
     void BeginExitPassword(PasswordPurpose purpose) override;
     void HandleExitPassword() override;
@@ -98,4 +100,5 @@ private:
     CPasswordEntry m_ExitCode{'X'};
     PasswordPurpose m_ePasswordPurpose = PasswordPurpose::Exit;
     bool m_bExitPasswordAccepted = false;
+    std::optional<std::string> m_DeferredAccessCode;  // never logged or shown
 };

@@ -62,6 +62,8 @@ void CProgramStartupHost::ShowMainWindow(bool hide_banner) {
     g_DxDisplay.ShowMainWindow(hide_banner);
 }
 
+bool CProgramStartupHost::ConfirmStartScreenAccess() { return m_Parts.overlay.ConfirmDeferredAccess(); }
+
 bool CProgramStartupHost::StartIntroAvi() { return ::StartIntroAvi(); }
 
 void CProgramStartupHost::PlayIntroVideo(const std::string& file, bool with_sound) {

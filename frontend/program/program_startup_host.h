@@ -18,6 +18,7 @@ class CProgramLaunch;
 class CProgramScreenHost;
 class IDisplayControl;
 class IMusicPlayer;
+class IOverlayScreens;
 
 struct StartupHostParts {
     nivora::events::MessageQueue& queue;  // pumped while the intro video plays
@@ -25,6 +26,7 @@ struct StartupHostParts {
     CProgramLaunch& launch;
     IMusicPlayer& music;
     IDisplayControl& display;
+    IOverlayScreens& overlay;
 };
 
 // The program's own identification code, handed to the keyboard hook at start-up.
@@ -43,6 +45,7 @@ public:
     void InitDirectInputMouse() override;
     bool InitDisplay(bool exclusive, int width, int height, int render_width, int render_height) override;
     void ShowMainWindow(bool hide_banner) override;
+    bool ConfirmStartScreenAccess() override;
     bool StartIntroAvi() override;
     // Stops the background music first, then plays FILE over the layout, turned by the layout's
     // orientation.

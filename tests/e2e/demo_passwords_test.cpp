@@ -218,4 +218,32 @@ TEST(DemoPasswords, AProtectedScreenOpensWithItsCode) {
     EXPECT_GT(inside->Green6() / 2, inside->Blue5());
 }
 
+// A protected start screen: its code can only be asked once the window is up; a wrong code ends the
+// front end there (exit code 0), since there is no earlier screen to go back to.
+TEST(DemoPasswords, AProtectedStartScreenAsksOnceTheWindowIsUpAndEndsOnAWrongCode) {
+    const nivora::testing::DemoCabinetCopy cabinet;
+    cabinet.UseAsHome();
+    std::ofstream(cabinet / "config.nivora", std::ios::trunc) << "ConfigName=Projects\\Demo\\Classics.LIST.CFG\r\n";
+    std::ofstream(cabinet / "Projects/Demo/Classics.LIST.CFG.access") << "123ABC\r\n";
+    HeldKeys keys;
+    TraceText trace;
+    std::atomic<bool> done{false};
+    std::thread player([&] {
+        for (int i = 0; i < 100 && !done && !trace.Has("Access code asked"); ++i) std::this_thread::sleep_for(100ms);
+        std::this_thread::sleep_for(500ms);
+        keys.Hold("A", 1200ms);  // AAAAAA
+        while (!done) {
+            PushKey(SDL_SCANCODE_ESCAPE);  // should the screen have opened after all
+            std::this_thread::sleep_for(200ms);
+        }
+    });
+    const char* argv[] = {"nivora"};
+    const int exit_code = NivoraMain(1, argv);
+    done = true;
+    player.join();
+    EXPECT_EQ(exit_code, 0);
+    EXPECT_TRUE(trace.Has("Access code asked")) << "asked, not granted without asking";
+    EXPECT_FALSE(trace.Has("#FRAME FIRST")) << "the protected screen was never shown";
+}
+
 }  // namespace

@@ -33,6 +33,7 @@ public:
     explicit FakeHost(Recorder& log) : log_(log) {}
     int activation_result = 1;
     int display_failures = 0;
+    bool start_access_given = true;
     int random_value = 0;
     std::optional<std::vector<std::string>> session_games;  // the game list the session builds
 
@@ -60,6 +61,7 @@ public:
     void ShowMainWindow(bool hide_banner) override {
         log_(std::string("show ") + (hide_banner ? "no banner" : "banner") + (g_bShowingStartWindow ? " starting" : ""));
     }
+    bool ConfirmStartScreenAccess() override { return start_access_given; }
     bool StartIntroAvi() override { return log_("intro avi"), false; }
     void PlayIntroVideo(const std::string& file, bool sound) override {
         log_("intro video " + file + (sound ? " sound" : " silent"));
@@ -254,6 +256,18 @@ TEST_F(Startup, MissingFirstConfigurationEndsQuietly) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("Gone.cfg does not exist. \r\n Use NivoraManager.exe."), std::string::npos);
     EXPECT_FALSE(Called("window"));
+}
+
+// A protected start screen is activated before the window exists; its code is asked once the window
+// shows, and a refused code ends the front end there: there is no earlier screen to go back to.
+TEST_F(Startup, ARefusedStartScreenCodeEndsTheFrontEndOnceTheWindowShows) {
+    dir.Write("config.nivora", "ConfigName=Start.cfg\r\n");
+    dir.Write("Start.cfg", "\r\n");
+    host.activation_result = 1;
+    host.start_access_given = false;
+    EXPECT_EQ(Run(), StartupResult::NoConfiguration);
+    EXPECT_TRUE(Called("window"));
+    EXPECT_FALSE(Called("session")) << "the protected screen is never started";
 }
 
 TEST_F(Startup, AStartFileThatGivesNoScreenIsNamedInTheMessage) {
