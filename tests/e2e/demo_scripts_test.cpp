@@ -1,0 +1,45 @@
+// The demo cabinet's scripts seen from outside: the selection screen's configuration script counts
+// the frames in its store and says so in the trace, the clock plug-in draws the time in the top
+// right corner of every frame, and the key-handler plug-in keeps the left key from the front end (the
+// list does not move back) while it sees the list's other moves.
+#include <gtest/gtest.h>
+
+#include "tests/e2e/program_run.h"
+
+namespace {
+
+using nivora::testing::CountPixels;
+using nivora::testing::ProgramRun;
+using nivora::video::Rect;
+using nivora::video::Rgb565;
+
+bool Green(Rgb565 c) { return c.Green6() > 48 && c.Red5() < 8 && c.Blue5() < 8; }
+
+TEST(DemoScripts, TheConfigurationScriptAndThePluginsDrawAndHandleKeys) {
+    ProgramRun run;
+    int clock = 0;
+    bool moved_back = true;
+    ASSERT_EQ(run.Run([&](ProgramRun& r) {
+        EXPECT_TRUE(ProgramRun::Eventually([&] { return r.Traced("Nivora.vbs: Frame 10  -  "); }));
+        if (auto shot = r.Capture()) {
+            clock = CountPixels(*shot, Rect{840, 0, 1024, 48}, Green);
+        }
+        ProgramRun::Press(SDL_SCANCODE_DOWN);
+        EXPECT_TRUE(ProgramRun::Eventually([&] { return r.Traced("KeyHandler: move 1"); }));
+        ProgramRun::Pause(300);
+        ProgramRun::Press(SDL_SCANCODE_LEFT);
+        EXPECT_TRUE(ProgramRun::Eventually([&] { return r.Traced("KeyHandler: the left key is kept"); }));
+        ProgramRun::Pause(300);
+        moved_back = r.Traced("KeyHandler: move 2");
+    }), 0);
+    EXPECT_GT(clock, 20) << "the clock plug-in draws the time in green at the top right";
+    EXPECT_TRUE(run.Traced("Nivora.vbs: first frame on arcade.list.PNG"));
+    EXPECT_FALSE(moved_back) << "the key handler consumed the left key: the list did not move back";
+    EXPECT_TRUE(run.Traced("Nivora.vbs: OnInitConfig"));
+    EXPECT_TRUE(run.Traced("\r\n#PLUGIN:_LoadConfig"));
+    EXPECT_TRUE(run.Traced("Clock: loaded for Main.SELECTOR.CFG, settings in clock.plugcfg"));
+    EXPECT_TRUE(run.Traced("\r\n#PLUGIN:_KeyPressed"));
+    EXPECT_FALSE(run.Traced("#SCRIPT ERROR"));
+}
+
+}  // namespace
