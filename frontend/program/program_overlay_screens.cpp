@@ -206,10 +206,15 @@ bool CProgramOverlayScreens::AskAccessPassword(const std::string& password) {
     nivora::sys::Trace("Access code asked\r\n");
     CPasswordEntry entry(' ');
     const std::string picture = SystemPicture("parentalcontrol.png");
+    // The picture is read once; each turn only draws it.
+    CSprite& sprite = g_aLayoutSprites[3];
+    sprite.Reload(g_DxDisplay.m_pDD7, picture, g_DxDisplay.m_pBack, g_DxDisplay.m_pPrimary, false, true);
+    sprite.SetColorKey(0, 0, true);
+    sprite.Place(0, 0, g_Config.m_nLayoutResolutionX, g_Config.m_nLayoutResolutionY);
     const std::uint32_t start = nivora::sys::TickCount();
     while (nivora::sys::TicksSince(nivora::sys::TickCount(), start) <= kAccessPasswordLimitMs) {
         g_DxDisplay.Clear(0);
-        DrawFullScreenSprite(g_aLayoutSprites[3], picture, 0);
+        sprite.Blit(0, false, nullptr);
         g_DxDisplay.DrawTextAt(50, 100, "Enter Password ", 8, 20, kWhite);
         g_DxDisplay.DrawTextAt(50, 120, entry.Mask(), 8, 20, kWhite);
         PresentLayoutFrame();
