@@ -2,6 +2,7 @@
 
 #include "frontend/core/front_end_config.h"
 #include "frontend/core/front_end_state.h"
+#include "frontend/core/access_code_screen.h"
 #include "frontend/core/chooser_screens.h"
 #include "frontend/core/config_loading.h"
 #include "frontend/core/display_control.h"
@@ -55,8 +56,6 @@ constexpr int kCapturedOutputFontHeight = 8;
 constexpr std::uint32_t kVerticalCentre = 0x4;  // DrawText's DT_VCENTER
 constexpr unsigned kExitPasswordReleaseMs = 1000;
 constexpr unsigned kAccessPasswordSettleMs = 250;
-constexpr std::uint32_t kAccessPasswordLimitMs = 20000;
-constexpr unsigned kBlockingScreenTurnMs = 10;
 constexpr auto kPowerOffCommandLimit = std::chrono::seconds(10);
 
 std::string SystemPicture(std::string_view name) { return "systemlayout\\" + std::string(name); }
@@ -218,36 +217,42 @@ bool CProgramOverlayScreens::AskAccessPassword(const std::string& password) {
         return true;
     }
     nivora::sys::Trace("Access code asked\r\n");
-    CPasswordEntry entry(' ');
-    const std::string picture = SystemPicture("parentalcontrol.png");
     // The picture is read once; each turn only draws it.
     CSprite& sprite = g_aLayoutSprites[3];
-    sprite.Reload(g_DxDisplay.m_pDD7, picture, g_DxDisplay.m_pBack, g_DxDisplay.m_pPrimary, false, true);
+    sprite.Reload(g_DxDisplay.m_pDD7, SystemPicture("parentalcontrol.png"), g_DxDisplay.m_pBack,
+                  g_DxDisplay.m_pPrimary, false, true);
     sprite.SetColorKey(0, 0, true);
     sprite.Place(0, 0, g_Config.m_nLayoutResolutionX, g_Config.m_nLayoutResolutionY);
-    const std::uint32_t start = nivora::sys::TickCount();
-    while (nivora::sys::TicksSince(nivora::sys::TickCount(), start) <= kAccessPasswordLimitMs) {
-        g_DxDisplay.Clear(0);
-        sprite.Blit(0, false, nullptr);
-        g_DxDisplay.DrawTextAt(50, 100, "Enter Password ", 8, 20, kWhite);
-        g_DxDisplay.DrawTextAt(50, 120, entry.Mask(), 8, 20, kWhite);
-        PresentLayoutFrame();
-        // This screen takes no messages, but the window's events must still be read for the key
-        // state to change; the end of the session ends the screen too.
-        if (const auto next = m_Parts.queue.Peek(false);
-            next && (next->kind == nivora::events::MessageKind::EndSession ||
-                     next->kind == nivora::events::MessageKind::Quit)) {
-            return false;
+
+    class Screen final : public IAccessCodeScreenHost {
+    public:
+        Screen(CSprite& picture, nivora::events::MessageQueue& queue, IDisplayControl& display)
+            : m_Picture(picture), m_Queue(queue), m_Display(display) {}
+        std::uint32_t Now() override { return nivora::sys::TickCount(); }
+        bool IsKeyDown(int virtual_key) override { return g_DxDisplay.IsKeyDown(virtual_key); }
+        void DrawFrame(const std::string& mask) override {
+            g_DxDisplay.Clear(0);
+            m_Picture.Blit(0, false, nullptr);
+            g_DxDisplay.DrawTextAt(50, 100, "Enter Password ", 8, 20, kWhite);
+            g_DxDisplay.DrawTextAt(50, 120, mask, 8, 20, kWhite);
+            PresentLayoutFrame();
         }
-        const std::uint32_t now = nivora::sys::TickCount();
-        if (nivora::sys::TicksSince(now, g_dwLastPollTick) > static_cast<std::uint32_t>(g_Config.m_nRepeatKeyDelay)) {
-            g_dwLastPollTick = now;
-            entry.Poll([](int code) { return g_DxDisplay.IsKeyDown(code); });
-            if (entry.Complete()) return nivora::password::Verify(password, entry.Typed());
+        // The screen takes no messages, but the window's events must still be read for the key
+        // state to change.
+        bool SessionEnding() override {
+            const auto next = m_Queue.Peek(false);
+            return next && (next->kind == nivora::events::MessageKind::EndSession ||
+                            next->kind == nivora::events::MessageKind::Quit);
         }
-        m_Parts.display.SleepMs(kBlockingScreenTurnMs);
-    }
-    return false;
+        void SleepMs(unsigned milliseconds) override { m_Display.SleepMs(milliseconds); }
+
+    private:
+        CSprite& m_Picture;
+        nivora::events::MessageQueue& m_Queue;
+        IDisplayControl& m_Display;
+    } screen(sprite, m_Parts.queue, m_Parts.display);
+    return RunAccessCodeScreen(screen, password, static_cast<std::uint32_t>(g_Config.m_nRepeatKeyDelay),
+                               g_dwLastPollTick);
 }
 
 // ---- The file chooser and the game-information list --------------------------------------------
@@ -416,7 +421,6 @@ void CProgramOverlayScreens::PresentFrame() {
 void CProgramOverlayScreens::SleepMs(unsigned milliseconds) { m_Parts.display.SleepMs(milliseconds); }
 bool CProgramOverlayScreens::WriteRunLog(const CStrArray& entries) { return ::WriteRunLog("", entries); }
 
-// ---- Still to come ------------------------------------------------------------------------------
 // ---- Screen saver ---------------------------------------------------------------------------
 
 void CProgramOverlayScreens::RunScreenSaver() { RunScreenSaverStep(*this, m_Saver); }
