@@ -6,10 +6,15 @@
 #include "platform/sound/ui_sound.h"
 #include "platform/system/system.h"
 
-void PlayUiSound(const std::string& name) {
-    if (!g_bUiSoundEnabled) return;
+std::optional<std::filesystem::path> UiSoundFile(const std::string& name) {
+    if (!g_bUiSoundEnabled) return std::nullopt;
     auto path = nivora::files::Resolve(g_Config.m_strLayoutDir + name, nivora::files::EntryKind::File);
     if (!path) path = nivora::files::Resolve(name, nivora::files::EntryKind::File);
+    return path;
+}
+
+void PlayUiSound(const std::string& name) {
+    const auto path = UiSoundFile(name);
     if (!path) return;
     std::string error;
     if (!nivora::sound::PlayUiSound(*path, &error)) nivora::sys::Trace(name + ": " + error + "\r\n");
