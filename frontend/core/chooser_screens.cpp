@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::int32_t kReturn = 13;
 
-std::int32_t Code(int index) { return g_KeyCodes[static_cast<std::size_t>(index)]; }
 
 void RowDown(CTextList& list, int visible_rows) {
     const int row = list.GetSelection();

@@ -15,7 +15,6 @@ constexpr std::int32_t kCocktailDown = 70;  // 'F'
 constexpr std::int32_t kCocktailUp = 82;    // 'R'
 constexpr int kAccelerationSteps[] = {20, 40, 60, 80, 100};
 
-std::int32_t Code(int index) { return g_KeyCodes[static_cast<std::size_t>(index)]; }
 
 bool ControlScript() { return g_Config.m_bControlScript == "YES"; }
 

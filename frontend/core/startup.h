@@ -41,6 +41,8 @@ inline constexpr int kKeyCodeReturn = 20;
 inline constexpr int kKeyCodeCoin5 = 21;
 inline constexpr int kKeyCodeCoin6 = 22;
 extern std::array<std::int32_t, kKeyCodeCount> g_KeyCodes;
+// The code of key INDEX of the run-time key table (a KEY_... index or one of the fixed extras).
+inline std::int32_t Code(int index) { return g_KeyCodes[static_cast<std::size_t>(index)]; }
 
 // Stores the parsed command tail in the command-line globals.
 void ApplyCommandTail(const CommandTail& tail);

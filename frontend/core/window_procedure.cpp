@@ -12,7 +12,6 @@ using nivora::events::MessageKind;
 
 namespace {
 
-std::int32_t Code(int index) { return g_KeyCodes[static_cast<std::size_t>(index)]; }
 
 bool NormalMode(FrontEndContext& context) {
     return !context.services.screens.FullScreenVideoPlaying() && !g_bExitPasswordMode && !g_bChooserOpen &&

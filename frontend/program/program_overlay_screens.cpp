@@ -67,12 +67,28 @@ void PresentLayoutFrame() {
     PresentOriented();
 }
 
-// Reloads the spare sprite with a picture and draws it over the whole layout.
-void DrawFullScreenSprite(CSprite& sprite, const std::string& file, std::uint32_t color_key) {
+// Reloads one of the spare sprites with FILE, keyed on COLOR_KEY.
+CSprite& LoadSpareSprite(CSprite& sprite, const std::string& file, std::uint32_t color_key) {
     sprite.Reload(g_DxDisplay.m_pDD7, file, g_DxDisplay.m_pBack, g_DxDisplay.m_pPrimary, false, true);
     sprite.SetColorKey(color_key, 0, true);
+    return sprite;
+}
+
+void PlaceOverLayout(CSprite& sprite) {
     sprite.Place(0, 0, g_Config.m_nLayoutResolutionX, g_Config.m_nLayoutResolutionY);
+}
+
+// Reloads the spare sprite with a picture and blits it over the whole layout.
+void DrawFullScreenSprite(CSprite& sprite, const std::string& file, std::uint32_t color_key) {
+    PlaceOverLayout(LoadSpareSprite(sprite, file, color_key));
     sprite.Blit(0, false, nullptr);
+}
+
+// A picture drawn opaque over the whole layout, keyed on the layout's transparent colour.
+void DrawLayoutPicture(const std::string& path) {
+    CSprite& sprite = LoadSpareSprite(g_aLayoutSprites[3], path, LayoutKey());
+    PlaceOverLayout(sprite);
+    sprite.Draw(0);
 }
 
 // A picture of the "systemlayout" folder through a turned sprite, at (X, Y) WIDTH x HEIGHT.
@@ -218,11 +234,8 @@ bool CProgramOverlayScreens::AskAccessPassword(const std::string& password) {
     }
     nivora::sys::Trace("Access code asked\r\n");
     // The picture is read once; each turn only draws it.
-    CSprite& sprite = g_aLayoutSprites[3];
-    sprite.Reload(g_DxDisplay.m_pDD7, SystemPicture("parentalcontrol.png"), g_DxDisplay.m_pBack,
-                  g_DxDisplay.m_pPrimary, false, true);
-    sprite.SetColorKey(0, 0, true);
-    sprite.Place(0, 0, g_Config.m_nLayoutResolutionX, g_Config.m_nLayoutResolutionY);
+    CSprite& sprite = LoadSpareSprite(g_aLayoutSprites[3], SystemPicture("parentalcontrol.png"), 0);
+    PlaceOverLayout(sprite);
 
     class Screen final : public IAccessCodeScreenHost {
     public:
@@ -336,10 +349,7 @@ bool CProgramOverlayScreens::ConfirmDeferredAccess() {
 // ---- Status screens -----------------------------------------------------------------------------
 void CProgramOverlayScreens::ShowPleaseWait() {
     if (!DisplayUp()) return;
-    CSprite& sprite = g_aLayoutSprites[4];
-    sprite.Reload(g_DxDisplay.m_pDD7, SystemPicture("pleasewait.png"), g_DxDisplay.m_pBack, g_DxDisplay.m_pPrimary,
-                  false, true);
-    sprite.SetColorKey(0, 0, true);
+    CSprite& sprite = LoadSpareSprite(g_aLayoutSprites[4], SystemPicture("pleasewait.png"), 0);
     sprite.MoveTo(g_Config.m_nLayoutResolutionX / 2 - 100, g_Config.m_nLayoutResolutionY / 2 - 50);
     sprite.Blit(0, false, nullptr);
 }
@@ -374,12 +384,7 @@ void CProgramOverlayScreens::ClearBackSurface() {
 }
 
 void CProgramOverlayScreens::DrawGreetingsPicture(const std::string& path) {
-    if (!DisplayUp()) return;
-    CSprite& sprite = g_aLayoutSprites[3];
-    sprite.Reload(g_DxDisplay.m_pDD7, path, g_DxDisplay.m_pBack, g_DxDisplay.m_pPrimary, false, true);
-    sprite.SetColorKey(LayoutKey(), 0, true);
-    sprite.Place(0, 0, g_Config.m_nLayoutResolutionX, g_Config.m_nLayoutResolutionY);
-    sprite.Draw(0);
+    if (DisplayUp()) DrawLayoutPicture(path);
 }
 
 void CProgramOverlayScreens::DrawBuiltInGreetings() {
@@ -397,10 +402,7 @@ void CProgramOverlayScreens::DrawBuiltInGreetings() {
         "Friends and families of cabinet builders",
         "And you, for playing",
     };
-    CSprite& banner = g_aLayoutSprites[3];
-    banner.Reload(g_DxDisplay.m_pDD7, SystemPicture("greetingsbanner.png"), g_DxDisplay.m_pBack,
-                  g_DxDisplay.m_pPrimary, false, true);
-    banner.SetColorKey(LayoutKey(), 0, true);
+    CSprite& banner = LoadSpareSprite(g_aLayoutSprites[3], SystemPicture("greetingsbanner.png"), LayoutKey());
     banner.Place(0, 0, g_Config.m_nLayoutResolutionX, 100);
     banner.Draw(0);
     g_DxDisplay.DrawTextAt(0, 110, "And a very special thanks to:", 8, 20, kWhite);
@@ -526,13 +528,7 @@ void CProgramOverlayScreens::DrawBuiltInLoadingPicture() {
     g_DxDisplay.DrawTextCentered(rect, "Loading...", kLoadingWordSize, kLoadingWordSize, kWhite);
 }
 
-void CProgramOverlayScreens::DrawLoadingPicture(const std::string& path) {
-    CSprite& sprite = g_aLayoutSprites[3];
-    sprite.Reload(g_DxDisplay.m_pDD7, path, g_DxDisplay.m_pBack, g_DxDisplay.m_pPrimary, false, true);
-    sprite.SetColorKey(LayoutKey(), 0, true);
-    sprite.Place(0, 0, g_Config.m_nLayoutResolutionX, g_Config.m_nLayoutResolutionY);
-    sprite.Draw(0);
-}
+void CProgramOverlayScreens::DrawLoadingPicture(const std::string& path) { DrawLayoutPicture(path); }
 
 bool CProgramOverlayScreens::LoadingAnimationRuns() { return g_bLoadingAviPlaying && g_pLoadingAvi != nullptr; }
 
